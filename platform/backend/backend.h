@@ -1,0 +1,110 @@
+// The small table of operations between the portable window system and a
+// display: top-level windows, presenting their surfaces, input events,
+// time, the pointer, text input and sound. Two implementations: SdlBackend
+// (a real desktop) and HeadlessBackend (tests and rendering tools).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/geometry.h"
+#include "platform/core/surface.h"
+#include "platform/win16/types.h"
+
+namespace platform {
+
+struct IconImage;
+
+enum class WindowKind {
+  Saver,   // topmost popup covering the primary monitor, input grabbed
+  Dialog,  // ordinary desktop window with the desktop's title bar
+};
+
+struct TopLevelDesc {
+  WindowKind kind = WindowKind::Dialog;
+  Rect screenRect;              // client area in screen coordinates
+  std::string titleUtf8;
+  HWND owner = 0;               // top-level owner, 0 for none
+  const IconImage* icon = nullptr;
+  bool visible = true;
+};
+
+enum class EventKind {
+  KeyDown,       // vk, modifiers, repeat
+  KeyUp,         // vk, modifiers
+  Text,          // text (UTF-8) from the keyboard or an input method
+  MouseMove,     // x, y
+  ButtonDown,    // button, x, y, clicks (2 for a double click)
+  ButtonUp,      // button, x, y
+  CloseRequest,  // the desktop's close button of a window
+  Activated,     // the desktop gave a window the focus
+  Deactivated,   // the desktop took it away
+  Exposed,       // a window must be presented again
+  Quit,          // the desktop session asks the program to end
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+struct InputEvent {
+  EventKind kind = EventKind::KeyDown;
+  HWND window = 0;  // top-level window concerned, 0 when unknown
+  WORD vk = 0;
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+  bool repeat = false;
+  MouseButton button = MouseButton::Left;
+  int clicks = 1;
+  int x = 0;  // pointer in screen coordinates
+  int y = 0;
+  std::string text;
+};
+
+constexpr std::uint32_t NO_DEADLINE = 0xFFFFFFFFu;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The primary monitor in pixels.
+  virtual int screenWidth() const = 0;
+  virtual int screenHeight() const = 0;
+
+  // Milliseconds on the layer's one monotonic clock.
+  virtual std::uint32_t now() = 0;
+
+  virtual void createWindow(HWND window, const TopLevelDesc& desc) = 0;
+  virtual void destroyWindow(HWND window) = 0;
+  virtual void setWindowRect(HWND window, const Rect& screenRect) = 0;
+  virtual void setWindowTitle(HWND window, const std::string& titleUtf8) = 0;
+  virtual void showWindow(HWND window, bool visible) = 0;
+  virtual void activateWindow(HWND window) = 0;
+
+  // The surface changed; it is shown no later than the next display frame,
+  // and at most once per frame.
+  virtual void present(HWND window, Surface& surface) = 0;
+
+  // Waits for the next input event until the deadline (on now()'s clock).
+  // Returns nothing when the deadline passed first.
+  virtual std::optional<InputEvent> waitEvent(std::uint32_t deadline) = 0;
+
+  virtual Point cursorPos() = 0;
+  virtual void setCursorPos(int x, int y) = 0;
+  virtual void setCursorVisible(bool visible) = 0;
+
+  virtual void setTextInput(bool enabled) = 0;
+
+  // Plays a RIFF WAVE image asynchronously; false when there is no device.
+  virtual bool playSound(const std::uint8_t* wave, std::size_t size) = 0;
+  virtual void stopSound() = 0;
+};
+
+// The backend the layer runs on. The window system calls only these.
+Backend& CurrentBackend();
+void InstallBackend(std::unique_ptr<Backend> backend);
+bool HasBackend();
+
+}  // namespace platform

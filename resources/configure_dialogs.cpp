@@ -1,0 +1,5 @@
+#include "platform/kernel/resources.h"
+#include "resources/resources.h"
+
+// Placeholder until the resource is written.
+void RegisterConfigureDialogs(platform::ResourceTable&) {}
