@@ -60,6 +60,8 @@ struct InputEvent {
   int clicks = 1;
   int x = 0;  // pointer in screen coordinates
   int y = 0;
+  // Text: the UTF-8 text. KeyDown: the ASCII character the key makes with the
+  // current shift state, empty when none (TranslateMessage turns it into WM_CHAR).
   std::string text;
 };
 

@@ -44,6 +44,11 @@ void EndPaint(HWND window, const PAINTSTRUCT* paint);
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 HMENU GetSystemMenu(HWND window, BOOL revert);
+HWND SetCapture(HWND window);
+void ReleaseCapture();
+HWND GetCapture();
+BOOL IsChild(HWND parent, HWND window);
+HWND GetWindow(HWND window, UINT relation);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
 
 // Messages.
