@@ -1,0 +1,75 @@
+#include "platform/controls/list_box_model.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void ListBoxModel::setVisibleLines(int lines) {
+  visibleLines_ = std::max(1, lines);
+  setTopIndex(top_);
+}
+
+int ListBoxModel::insert(int index, std::string_view text) {
+  if (index == kNone) index = count();
+  if (index < 0 || index > count()) return kNone;
+  lines_.insert(lines_.begin() + index, std::string(text));
+  if (selection_ != kNone && index <= selection_) ++selection_;
+  return index;
+}
+
+bool ListBoxModel::remove(int index) {
+  if (!valid(index)) return false;
+  lines_.erase(lines_.begin() + index);
+  if (index == selection_) selection_ = kNone;
+  else if (index < selection_) --selection_;
+  setTopIndex(top_);
+  return true;
+}
+
+void ListBoxModel::clear() {
+  lines_.clear();
+  selection_ = kNone;
+  top_ = 0;
+}
+
+bool ListBoxModel::select(int index) {
+  selection_ = valid(index) ? index : kNone;
+  if (selection_ != kNone) scrollIntoView(selection_);
+  return selection_ != kNone;
+}
+
+bool ListBoxModel::moveSelection(Move move) {
+  if (lines_.empty()) return false;
+  const int next = std::clamp(target(move), 0, count() - 1);
+  scrollIntoView(next);
+  if (next == selection_) return false;
+  selection_ = next;
+  return true;
+}
+
+int ListBoxModel::maxTopIndex() const { return std::max(0, count() - visibleLines_); }
+
+void ListBoxModel::setTopIndex(int index) { top_ = std::clamp(index, 0, maxTopIndex()); }
+
+void ListBoxModel::scrollIntoView(int index) {
+  if (index < top_) setTopIndex(index);
+  else if (index >= top_ + visibleLines_) setTopIndex(index - visibleLines_ + 1);
+}
+
+// Where a movement key leads, before clamping. With nothing selected the
+// line movements start from the top line shown.
+int ListBoxModel::target(Move move) const {
+  const int from = selection_ == kNone ? top_ : selection_;
+  const int step = selection_ == kNone ? 0 : 1;
+  switch (move) {
+    case Move::LineUp: return from - step;
+    case Move::LineDown: return from + step;
+    case Move::PageUp: return from - step * pageLines();
+    case Move::PageDown: return from + step * pageLines();
+    case Move::First: return 0;
+    case Move::Last: return count() - 1;
+  }
+  return from;
+}
+
+}  // namespace platform
