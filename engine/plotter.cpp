@@ -1,0 +1,128 @@
+#include "engine/plotter.h"
+
+#include <array>
+#include <cmath>
+
+#include "params/parameter_store.h"
+
+PlotState plotState;
+
+namespace {
+
+constexpr BYTE FULL_COMPONENT = 248;
+constexpr BYTE HALF_COMPONENT = 128;
+constexpr int RED_BIT = 4;
+constexpr int GREEN_BIT = 1;
+constexpr int BLUE_BIT = 2;
+constexpr int HALF_BIT = 8;
+constexpr int SKIPPED_COLOUR = 8;  // bit 3 alone: black
+
+constexpr BYTE Component(int colourIndex, int bit) {
+  if ((colourIndex & bit) == 0) return 0;
+  return (colourIndex & HALF_BIT) != 0 ? HALF_COMPONENT : FULL_COMPONENT;
+}
+
+constexpr std::array<COLORREF, LAST_COLOUR + 1> MakeColourTable() {
+  std::array<COLORREF, LAST_COLOUR + 1> table{};
+  for (int i = 0; i <= LAST_COLOUR; ++i)
+    table[i] = RGB(Component(i, RED_BIT), Component(i, GREEN_BIT), Component(i, BLUE_BIT));
+  return table;
+}
+
+constexpr std::array<COLORREF, LAST_COLOUR + 1> COLOUR_TABLE = MakeColourTable();
+
+// Below 2^63 in magnitude the C++ conversion to a 64-bit integer is exact
+// and defined; beyond it (still finite) the value is an integer whose low
+// 16 bits fmod yields exactly.
+constexpr double INT64_LIMIT = 9223372036854775808.0;  // 2^63
+constexpr double PIXEL_MODULUS = 65536.0;
+
+std::int16_t Low16(std::int64_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
+
+std::int16_t Wrap16(int v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
+
+// The integer value for the offsets; an offset that has none (a scale of 0
+// or a non-finite parameter) is 0, and then no step yields a finite pixel anyway.
+std::int16_t TruncateOrZero(double v) {
+  std::int16_t t = 0;
+  return TruncateToPixel(v, t) ? t : 0;
+}
+
+void AdvanceColour() {
+  ++plotState.colourRun;
+  if (plotState.colourRun < COLOUR_RUN_LENGTH) return;
+  plotState.colourRun = 0;
+  ++plotState.colourIndex;
+  if (plotState.colourIndex == SKIPPED_COLOUR) plotState.colourIndex = SKIPPED_COLOUR + 1;
+  if (plotState.colourIndex > LAST_COLOUR) plotState.colourIndex = FIRST_COLOUR;
+}
+
+void AdvanceOrbit(const ParameterSet& set) {
+  const double newY = set.A - plotState.x;
+  const double s = std::sqrt(std::fabs(set.B * plotState.x - set.C));
+  plotState.x = plotState.x < 0 ? plotState.y + s : plotState.y - s;
+  plotState.y = newY;
+}
+
+}  // namespace
+
+COLORREF PlotColour(int colourIndex) {
+  if (colourIndex < 0 || colourIndex > LAST_COLOUR) return 0;
+  return COLOUR_TABLE[colourIndex];
+}
+
+bool TruncateToPixel(double v, std::int16_t& pixel) {
+  if (std::fabs(v) < INT64_LIMIT) {  // false for NaN
+    pixel = Low16(static_cast<std::int64_t>(v));
+    return true;
+  }
+  if (!std::isfinite(v)) return false;
+  pixel = Low16(static_cast<std::int64_t>(std::fmod(v, PIXEL_MODULUS)));
+  return true;
+}
+
+// A scale of 0 makes scaleX and scaleY infinite or NaN, so every scaled
+// coordinate is non-finite and no point of such a pattern is drawn.
+void PlotSetup(const RECT& area) {
+  const ParameterSet& set = parameterStore.current;
+  plotState.left = area.left;
+  plotState.right = area.right;
+  plotState.top = area.top;
+  plotState.bottom = area.bottom;
+  const std::int16_t width = Wrap16(area.right - area.left);
+  const std::int16_t height = Wrap16(area.bottom - area.top);
+  plotState.scaleX = width / set.scale;
+  plotState.scaleY = height / set.scale;
+  plotState.centreX = 0.5 * set.A - std::sqrt(std::fabs(set.C));
+  plotState.centreY = 0.5 * set.A;
+  plotState.offsetX = Wrap16(width / 2 - TruncateOrZero(plotState.centreX * plotState.scaleX + 0.5));
+  plotState.offsetY = Wrap16(height / 2 - TruncateOrZero(plotState.centreY * plotState.scaleY + 0.5));
+  plotState.x = 0.0;
+  plotState.y = 0.0;
+  plotState.colourIndex = FIRST_COLOUR;
+  plotState.colourRun = 0;
+}
+
+void PlotStep(HDC dc) {
+  const ParameterSet& set = parameterStore.current;
+  std::int16_t tx = 0;
+  std::int16_t ty = 0;
+  if (TruncateToPixel(plotState.x * plotState.scaleX + 0.5, tx) &&
+      TruncateToPixel(plotState.y * plotState.scaleY + 0.5, ty)) {
+    const std::int16_t px = Wrap16(tx + plotState.offsetX);
+    const std::int16_t py = Wrap16(ty + plotState.offsetY);
+    if (plotState.left <= px && px < plotState.right && plotState.top <= py && py < plotState.bottom) {
+      AdvanceColour();
+      SetPixel(dc, px, py, COLOUR_TABLE[plotState.colourIndex]);
+    }
+  }
+  AdvanceOrbit(set);
+}
+
+void ClearArea(HWND window, HDC dc) {
+  RECT client;
+  GetClientRect(window, &client);
+  const HBRUSH black = GetStockObject(BLACK_BRUSH);
+  FillRect(dc, &client, black);
+  DeleteObject(black);
+}

@@ -1,0 +1,54 @@
+#include "params/settings.h"
+
+#include <string>
+
+#include "params/resource_strings.h"
+#include "platform/core/cp932.h"
+
+SaverSettings saverSettings = {
+    static_cast<LONG>(DEFAULT_THOUSANDS_PER_PATTERN) * POINTS_PER_THOUSAND,
+    DEFAULT_POINTS_PER_TICK,
+    DEFAULT_SWITCH_SOUND,
+    DEFAULT_PASSWORD_PROTECTED,
+};
+
+namespace {
+
+constexpr int SETTING_TEXT_SIZE = 40;
+
+// Written here in UTF-8, handed to the profile service in CP932.
+struct SettingKeys {
+  std::string pointsPerPattern = platform::Utf8ToCp932("ドット数");
+  std::string pointsPerTick = platform::Utf8ToCp932("サイクル");
+  std::string switchSound = platform::Utf8ToCp932("サウンド");
+};
+
+const SettingKeys& Keys() {
+  static const SettingKeys keys;
+  return keys;
+}
+
+UINT ReadSetting(LPCSTR key, UINT defaultValue) {
+  return GetPrivateProfileInt(resourceStrings.appName, key, defaultValue, resourceStrings.profileFileName);
+}
+
+}  // namespace
+
+LPCSTR PointsPerPatternKey() { return Keys().pointsPerPattern.c_str(); }
+LPCSTR PointsPerTickKey() { return Keys().pointsPerTick.c_str(); }
+LPCSTR SwitchSoundKey() { return Keys().switchSound.c_str(); }
+
+void ReadSettings() {
+  const UINT thousands = ReadSetting(PointsPerPatternKey(), DEFAULT_THOUSANDS_PER_PATTERN);
+  saverSettings.pointsPerPattern = static_cast<LONG>(static_cast<DWORD>(thousands));
+  saverSettings.pointsPerTick = ReadSetting(PointsPerTickKey(), DEFAULT_POINTS_PER_TICK);
+  saverSettings.switchSound = ReadSetting(SwitchSoundKey(), DEFAULT_SWITCH_SOUND);
+  saverSettings.passwordProtected = ReadSetting(resourceStrings.passwordFlagKey, DEFAULT_PASSWORD_PROTECTED);
+  saverSettings.pointsPerPattern = saverSettings.pointsPerPattern * POINTS_PER_THOUSAND;
+}
+
+void WriteSetting(LPCSTR section, LPCSTR key, UINT value) {
+  char text[SETTING_TEXT_SIZE];
+  wsprintf(text, "%u", value);
+  WritePrivateProfileString(section, key, text, resourceStrings.profileFileName);
+}

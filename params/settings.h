@@ -1,0 +1,35 @@
+// The saver's four user settings and the program's use of its profile file
+// for them: read all at once, written back one key at a time.
+#pragma once
+
+#include "platform/win16.h"
+
+struct SaverSettings {
+  LONG pointsPerPattern;   // points iterated per pattern (the profile holds thousands)
+  UINT pointsPerTick;      // points plotted per timer tick
+  UINT switchSound;        // non-zero: sound the switch to the next pattern
+  UINT passwordProtected;  // non-zero: ask for the password before closing
+};
+
+// Defaults, in the profile's units (pointsPerPattern in thousands).
+constexpr UINT DEFAULT_THOUSANDS_PER_PATTERN = 300;
+constexpr UINT DEFAULT_POINTS_PER_TICK = 80;
+constexpr UINT DEFAULT_SWITCH_SOUND = 1;
+constexpr UINT DEFAULT_PASSWORD_PROTECTED = 0;
+constexpr LONG POINTS_PER_THOUSAND = 1000;
+
+// The one record of the program; holds the defaults until read.
+extern SaverSettings saverSettings;
+
+// The program's own setting keys in the settings section appName, as CP932
+// texts: "ドット数", "サイクル", "サウンド". The fourth key is passwordFlagKey.
+LPCSTR PointsPerPatternKey();
+LPCSTR PointsPerTickKey();
+LPCSTR SwitchSoundKey();
+
+// Fills saverSettings from the profile file; needs appName, passwordFlagKey
+// and profileFileName loaded. No value is checked: a stored 0 stays 0.
+void ReadSettings();
+
+// Stores value as unsigned decimal text under section and key of the profile file.
+void WriteSetting(LPCSTR section, LPCSTR key, UINT value);
