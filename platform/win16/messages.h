@@ -201,9 +201,30 @@ constexpr WORD VK_RIGHT = 0x27;
 constexpr WORD VK_DOWN = 0x28;
 constexpr WORD VK_INSERT = 0x2D;
 constexpr WORD VK_DELETE = 0x2E;
-constexpr WORD VK_F1 = 0x70;
+constexpr WORD VK_CAPITAL = 0x14;
+constexpr WORD VK_NUMPAD0 = 0x60;  // VK_NUMPAD0 + n for digit n
+constexpr WORD VK_MULTIPLY = 0x6A;
+constexpr WORD VK_ADD = 0x6B;
+constexpr WORD VK_SUBTRACT = 0x6D;
+constexpr WORD VK_DECIMAL = 0x6E;
+constexpr WORD VK_DIVIDE = 0x6F;
+constexpr WORD VK_F1 = 0x70;  // VK_F1 + n - 1 for Fn, up to VK_F12
 constexpr WORD VK_F4 = 0x73;
 constexpr WORD VK_F10 = 0x79;
+constexpr WORD VK_F12 = 0x7B;
+constexpr WORD VK_NUMLOCK = 0x90;
+// The punctuation keys of a US keyboard, by the unshifted character.
+constexpr WORD VK_OEM_1 = 0xBA;       // ;
+constexpr WORD VK_OEM_PLUS = 0xBB;    // =
+constexpr WORD VK_OEM_COMMA = 0xBC;   // ,
+constexpr WORD VK_OEM_MINUS = 0xBD;   // -
+constexpr WORD VK_OEM_PERIOD = 0xBE;  // .
+constexpr WORD VK_OEM_2 = 0xBF;       // /
+constexpr WORD VK_OEM_3 = 0xC0;       // `
+constexpr WORD VK_OEM_4 = 0xDB;       // [
+constexpr WORD VK_OEM_5 = 0xDC;       // backslash
+constexpr WORD VK_OEM_6 = 0xDD;       // ]
+constexpr WORD VK_OEM_7 = 0xDE;       // '
 
 // Mouse key state in wParam of mouse messages.
 constexpr WORD MK_LBUTTON = 0x0001;
