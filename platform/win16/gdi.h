@@ -11,6 +11,9 @@ constexpr int DKGRAY_BRUSH = 3;
 constexpr int BLACK_BRUSH = 4;
 constexpr int NULL_BRUSH = 5;
 
+// SetPixel and GetPixel outside the clip, or on a bad device context.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 

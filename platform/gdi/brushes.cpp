@@ -1,0 +1,89 @@
+#include "platform/gdi/brushes.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/gdi/device_context.h"
+#include "platform/win16/gdi.h"
+
+namespace platform {
+
+namespace {
+
+// Stock brushes take the handles 1 to 6 (stock index + 1); made brushes follow.
+constexpr std::array<Brush, 6> kStockBrushes = {{
+    {false, 0xFFFFFF},  // WHITE_BRUSH
+    {false, 0xC0C0C0},  // LTGRAY_BRUSH
+    {false, 0x808080},  // GRAY_BRUSH
+    {false, 0x404040},  // DKGRAY_BRUSH
+    {false, 0x000000},  // BLACK_BRUSH
+    {true, 0},          // NULL_BRUSH
+}};
+constexpr std::size_t kFirstMadeHandle = kStockBrushes.size() + 1;
+constexpr std::size_t kMaxHandle = 0xFFFF;
+
+struct MadeBrush {
+  Brush brush;
+  bool live = false;
+};
+
+struct BrushTable {
+  std::vector<MadeBrush> made;  // made[handle - kFirstMadeHandle]
+  std::vector<HBRUSH> freeHandles;
+};
+
+BrushTable& Table() {
+  static BrushTable table;
+  return table;
+}
+
+bool IsStock(HGDIOBJ object) { return object >= 1 && object < kFirstMadeHandle; }
+
+MadeBrush* FindMade(HGDIOBJ object) {
+  BrushTable& table = Table();
+  if (object < kFirstMadeHandle) return nullptr;
+  const std::size_t index = object - kFirstMadeHandle;
+  if (index >= table.made.size() || !table.made[index].live) return nullptr;
+  return &table.made[index];
+}
+
+}  // namespace
+
+const Brush* FindBrush(HBRUSH brush) {
+  if (IsStock(brush)) return &kStockBrushes[brush - 1];
+  const MadeBrush* made = FindMade(brush);
+  return made != nullptr ? &made->brush : nullptr;
+}
+
+}  // namespace platform
+
+using platform::Brush;
+
+HGDIOBJ GetStockObject(int object) {
+  if (object < 0 || object >= static_cast<int>(platform::kStockBrushes.size())) return 0;
+  return static_cast<HGDIOBJ>(object + 1);
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+  platform::BrushTable& table = platform::Table();
+  const Brush brush{false, platform::ColourToPixel(colour & 0xFFFFFF)};
+  if (!table.freeHandles.empty()) {
+    const HBRUSH handle = table.freeHandles.back();
+    table.freeHandles.pop_back();
+    table.made[handle - platform::kFirstMadeHandle] = {brush, true};
+    return handle;
+  }
+  if (table.made.size() + platform::kFirstMadeHandle > platform::kMaxHandle) return 0;
+  table.made.push_back({brush, true});
+  return static_cast<HBRUSH>(table.made.size() - 1 + platform::kFirstMadeHandle);
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+  // Deleting a stock object is allowed and does nothing.
+  if (platform::IsStock(object)) return TRUE;
+  platform::MadeBrush* made = platform::FindMade(object);
+  if (made == nullptr) return FALSE;
+  made->live = false;
+  platform::Table().freeHandles.push_back(object);
+  return TRUE;
+}
