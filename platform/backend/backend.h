@@ -93,6 +93,11 @@ class Backend {
   // Returns nothing when the deadline passed first.
   virtual std::optional<InputEvent> waitEvent(std::uint32_t deadline) = 0;
 
+  // An input event that is already waiting, without waiting and without
+  // letting time pass: the window system looks for input before it delivers
+  // paints and timers.
+  virtual std::optional<InputEvent> pollEvent() { return waitEvent(now()); }
+
   virtual Point cursorPos() = 0;
   virtual void setCursorPos(int x, int y) = 0;
   virtual void setCursorVisible(bool visible) = 0;
