@@ -28,6 +28,7 @@ constexpr UINT WM_MOUSEACTIVATE = 0x0021;
 constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_NCHITTEST = 0x0084;
 constexpr UINT WM_NCACTIVATE = 0x0086;
 constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_KEYDOWN = 0x0100;
@@ -289,3 +290,11 @@ constexpr UINT HELP_QUIT = 0x0002;
 // Key data in lParam of key messages: bit 29 context (Alt held), bit 30
 // previous state, bit 31 transition.
 constexpr LPARAM KF_ALTDOWN_BIT = 1L << 29;
+
+// WM_NCHITTEST answers: a window answering HTTRANSPARENT lets the mouse
+// through to the windows below it (a group box, say).
+constexpr LRESULT HTTRANSPARENT = -1;
+constexpr LRESULT HTCLIENT = 1;
+
+// WM_SIZE kinds.
+constexpr WPARAM SIZE_RESTORED = 0;

@@ -61,6 +61,8 @@ LRESULT DispatchMessage(const MSG* msg);
 void PostQuitMessage(int exitCode);
 UINT RegisterWindowMessage(LPCSTR name);
 DWORD GetMessageTime();
+// The key's state as of the message last retrieved: negative while it is down.
+int GetKeyState(int virtualKey);
 
 // Timers.
 UINT SetTimer(HWND window, UINT id, UINT milliseconds, FARPROC callback);
@@ -110,6 +112,10 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 #define IDI_ASTERISK MAKEINTRESOURCE(32516)
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+// Every system cursor is shown as the desktop's pointer; 0 when the name is unknown.
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 void GetCursorPos(POINT* point);
 void SetCursorPos(int x, int y);
