@@ -1,0 +1,59 @@
+#include "engine/saver_proc.h"
+
+#include "engine/pattern_schedule.h"
+#include "params/parameter_file.h"
+#include "params/resource_strings.h"
+#include "params/settings.h"
+#include "shell/program_instance.h"
+#include "shell/saver_window.h"
+
+namespace {
+
+constexpr UINT SAVER_TIMER = 200;
+constexpr UINT SAVER_TIMER_PERIOD = 1;  // milliseconds: as often as the system allows
+
+UINT timerActive = 0;
+
+void OnCreate(HWND window) {
+  LoadResourceStrings();
+  ReadSettings();
+  ResetSchedule();
+  LoadParameterFile(window);
+  LoadSwitchSound(programInstance);
+  timerActive = SetTimer(window, SAVER_TIMER, SAVER_TIMER_PERIOD, nullptr);
+}
+
+void OnDestroy(HWND window) {
+  if (timerActive != 0) KillTimer(window, SAVER_TIMER);
+  ReleaseSwitchSound();
+}
+
+LRESULT OnEraseBackground(HWND window, HDC dc) {
+  RECT client;
+  GetClientRect(window, &client);
+  const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  FillRect(dc, &client, black);
+  DeleteObject(black);
+  return 0;
+}
+
+}  // namespace
+
+LRESULT SCREENSAVERPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      OnCreate(window);
+      break;
+    case WM_DESTROY:
+      OnDestroy(window);
+      break;
+    case WM_ERASEBKGND:
+      return OnEraseBackground(window, static_cast<HDC>(wParam));
+    case WM_TIMER:
+      SaverTick(window);  // whatever the timer's identifier
+      break;
+    default:
+      break;
+  }
+  return BaseSaverProc(window, message, wParam, lParam);
+}
