@@ -1,0 +1,34 @@
+// Sound on an SDL audio device: a RIFF WAVE image is decoded, queued and
+// played while the program goes on. The device is opened on first use, in
+// the format of the sound; a later sound in another format reopens it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+class SdlAudio {
+ public:
+  SdlAudio() = default;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+  ~SdlAudio();
+
+  // Replaces whatever is playing. False, and nothing played, when the image
+  // is not a WAVE SDL can decode or no audio device can be opened.
+  bool play(const std::uint8_t* wave, std::size_t size);
+  void stop();
+
+ private:
+  bool openFor(const SDL_AudioSpec& format);
+  void close();
+
+  bool subsystemStarted_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec format_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,270 @@
+#include "platform/backend/sdl_backend.h"
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+constexpr int kPrimaryDisplay = 0;
+constexpr int kDefaultRefreshRate = 60;
+
+Rect DisplayRect(int display) {
+  SDL_Rect r{0, 0, 0, 0};
+  SDL_GetDisplayBounds(display, &r);
+  return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+Rect DesktopRect() {
+  Rect desktop;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) desktop = desktop.united(DisplayRect(display));
+  return desktop;
+}
+
+// The longest wait between two display frames, rounded up to whole milliseconds.
+std::uint32_t FrameMilliseconds() {
+  SDL_DisplayMode mode{};
+  int rate = SDL_GetCurrentDisplayMode(kPrimaryDisplay, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                              : kDefaultRefreshRate;
+  return static_cast<std::uint32_t>((1000 + rate - 1) / rate);
+}
+
+// Signed distance on the wrapping millisecond clock.
+std::int32_t Until(std::uint32_t time, std::uint32_t now) { return static_cast<std::int32_t>(time - now); }
+
+void SetDesktopHints() {
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // closing a window asks the program, nothing more
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that activates a window reaches it
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
+  SetDesktopHints();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
+    return nullptr;
+  }
+  return std::make_unique<SdlBackend>();
+}
+
+SdlBackend::SdlBackend() : frameMs_(FrameMilliseconds()) {}
+
+SdlBackend::~SdlBackend() = default;
+
+SdlBackend::SdlSession::~SdlSession() { SDL_Quit(); }
+
+int SdlBackend::screenWidth() const { return DisplayRect(kPrimaryDisplay).width(); }
+
+int SdlBackend::screenHeight() const { return DisplayRect(kPrimaryDisplay).height(); }
+
+std::uint32_t SdlBackend::now() { return SDL_GetTicks(); }
+
+void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
+  bool saver = desc.kind == WindowKind::Saver;
+  bool overSaver = !saver && inFrontOfSaver(desc.owner);
+  SdlWindowOptions options;
+  options.titleUtf8 = desc.titleUtf8;
+  options.screenRect = saver ? DisplayRect(kPrimaryDisplay) : desc.screenRect;
+  options.borderless = saver;
+  options.onTop = saver || overSaver;
+  options.visible = desc.visible;
+  options.icon = desc.icon;
+  std::string error;
+  std::unique_ptr<SdlWindow> sdl = SdlWindow::Create(options, &error);
+  if (!sdl) {
+    std::fprintf(stderr, "quib: cannot make a window: %s\n", error.c_str());
+    return;
+  }
+  if (TopLevel* owner = find(desc.owner)) sdl->setModalFor(*owner->sdl);
+  // SDL holds a window's grab only while that window has the keyboard focus.
+  if (saver) sdl->setInputGrab(true, true);
+  if (overSaver) sdl->setInputGrab(false, true);
+  SdlWindow& created = *sdl;
+  windows_[window] = TopLevel{std::move(sdl), desc.kind, desc.owner};
+  if (!saver) return;
+  coverOtherMonitors();
+  if (desc.visible) created.raiseAndFocus();
+}
+
+void SdlBackend::destroyWindow(HWND window) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  bool hadFocus = it->second.sdl->hasKeyboardFocus();
+  HWND owner = it->second.owner;
+  if (it->second.kind == WindowKind::Saver) covers_.clear();
+  windows_.erase(it);
+  // As on Windows, the owner takes the focus back from an owned window that goes.
+  if (TopLevel* next = find(owner); next && hadFocus) next->sdl->raiseAndFocus();
+}
+
+void SdlBackend::setWindowRect(HWND window, const Rect& screenRect) {
+  if (TopLevel* t = find(window)) t->sdl->setRect(screenRect);
+}
+
+void SdlBackend::setWindowTitle(HWND window, const std::string& titleUtf8) {
+  if (TopLevel* t = find(window)) t->sdl->setTitle(titleUtf8);
+}
+
+void SdlBackend::showWindow(HWND window, bool visible) {
+  if (TopLevel* t = find(window)) t->sdl->show(visible);
+}
+
+void SdlBackend::activateWindow(HWND window) {
+  if (TopLevel* t = find(window)) t->sdl->raiseAndFocus();
+}
+
+void SdlBackend::present(HWND window, Surface& surface) {
+  if (TopLevel* t = find(window)) t->sdl->markChanged(surface);
+}
+
+std::optional<InputEvent> SdlBackend::waitEvent(std::uint32_t deadline) {
+  for (;;) {
+    showFrameIfDue();
+    SDL_Event event;
+    int timeout = waitTimeout(deadline);
+    bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
+    if (got) {
+      if (std::optional<InputEvent> input = handle(event)) return input;
+      continue;
+    }
+    if (deadline != NO_DEADLINE && Until(deadline, now()) <= 0) return std::nullopt;
+  }
+}
+
+Point SdlBackend::cursorPos() {
+  Point p;
+  SDL_GetGlobalMouseState(&p.x, &p.y);
+  return p;
+}
+
+void SdlBackend::setCursorPos(int x, int y) {
+  Rect desktop = DesktopRect();
+  if (desktop.empty()) return;
+  SDL_WarpMouseGlobal(std::clamp(x, desktop.left, desktop.right - 1), std::clamp(y, desktop.top, desktop.bottom - 1));
+}
+
+void SdlBackend::setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlBackend::setTextInput(bool enabled) {
+  if (enabled) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+bool SdlBackend::playSound(const std::uint8_t* wave, std::size_t size) { return audio_.play(wave, size); }
+
+void SdlBackend::stopSound() { audio_.stop(); }
+
+void SdlBackend::showChangedWindows() {
+  for (auto& [handle, t] : windows_) {
+    if (t.sdl->needsFrame()) t.sdl->showFrame();
+  }
+  for (auto& cover : covers_) {
+    if (cover->needsFrame()) cover->showFrame();
+  }
+}
+
+SdlBackend::TopLevel* SdlBackend::find(HWND window) {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+HWND SdlBackend::saverWindow() const {
+  for (const auto& [handle, t] : windows_) {
+    if (t.kind == WindowKind::Saver) return handle;
+  }
+  return 0;
+}
+
+// True when the owner chain reaches the saver window.
+bool SdlBackend::inFrontOfSaver(HWND owner) const {
+  for (std::size_t step = 0; owner != 0 && step <= windows_.size(); ++step) {
+    auto it = windows_.find(owner);
+    if (it == windows_.end()) return false;
+    if (it->second.kind == WindowKind::Saver) return true;
+    owner = it->second.owner;
+  }
+  return false;
+}
+
+void SdlBackend::coverOtherMonitors() {
+  covers_.clear();
+  for (int display = kPrimaryDisplay + 1; display < SDL_GetNumVideoDisplays(); ++display) {
+    SdlWindowOptions options;
+    options.screenRect = DisplayRect(display);
+    options.borderless = true;
+    options.onTop = true;
+    if (std::unique_ptr<SdlWindow> cover = SdlWindow::Create(options, nullptr)) covers_.push_back(std::move(cover));
+  }
+}
+
+SdlBackend::TopLevel* SdlBackend::findById(Uint32 sdlWindowId) {
+  for (auto& [handle, t] : windows_) {
+    if (t.sdl->id() == sdlWindowId) return &t;
+  }
+  return nullptr;
+}
+
+SdlWindow* SdlBackend::findCover(Uint32 sdlWindowId) {
+  for (auto& cover : covers_) {
+    if (cover->id() == sdlWindowId) return cover.get();
+  }
+  return nullptr;
+}
+
+// Input on a cover window counts as input on the saver window.
+std::optional<EventWindow> SdlBackend::eventWindow(Uint32 sdlWindowId) {
+  for (const auto& [handle, t] : windows_) {
+    if (t.sdl->id() == sdlWindowId) return EventWindow{handle, t.sdl->origin()};
+  }
+  if (SdlWindow* cover = findCover(sdlWindowId)) return EventWindow{saverWindow(), cover->origin()};
+  return std::nullopt;
+}
+
+std::optional<InputEvent> SdlBackend::handle(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT) {
+    bool exposed = event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    if (SdlWindow* cover = findCover(event.window.windowID)) {
+      if (exposed) cover->markExposed();
+      return std::nullopt;  // the covers' own focus and exposure are none of the program's business
+    }
+    if (TopLevel* t = findById(event.window.windowID); t && exposed) t->sdl->markExposed();
+  }
+  return TranslateSdlEvent(event, [this](Uint32 id) { return eventWindow(id); });
+}
+
+bool SdlBackend::framePending() const {
+  for (const auto& [handle, t] : windows_) {
+    if (t.sdl->needsFrame()) return true;
+  }
+  for (const auto& cover : covers_) {
+    if (cover->needsFrame()) return true;
+  }
+  return false;
+}
+
+void SdlBackend::showFrameIfDue() {
+  std::uint32_t t = now();
+  if (Until(nextFrame_, t) > 0) return;
+  if (!framePending()) return;
+  showChangedWindows();
+  nextFrame_ = t + frameMs_;
+}
+
+// Milliseconds to wait for an event: until the deadline, or the next display
+// frame when a window waits to be shown; -1 for no limit.
+int SdlBackend::waitTimeout(std::uint32_t deadline) {
+  std::uint32_t t = now();
+  int timeout = deadline == NO_DEADLINE ? -1 : std::max(0, Until(deadline, t));
+  if (!framePending()) return timeout;
+  int toFrame = std::max(0, Until(nextFrame_, t));
+  return timeout < 0 ? toFrame : std::min(timeout, toFrame);
+}
+
+}  // namespace platform

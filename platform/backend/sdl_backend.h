@@ -1,0 +1,93 @@
+// The backend of a real desktop, on SDL2. Each top-level window is one SDL
+// window. The saver window is a borderless topmost window over the primary
+// monitor that holds keyboard and mouse, with every other monitor covered in
+// black while it exists; dialogs are ordinary desktop windows, modal for
+// their owner, and those in front of the saver stay on top of it and take
+// the keyboard over while they are active. Changed surfaces are shown at
+// most once per display frame. Sound plays on an SDL audio device opened on
+// first use.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl_audio.h"
+#include "platform/backend/sdl_events.h"
+#include "platform/backend/sdl_window.h"
+
+namespace platform {
+
+// Null, with the reason in *error, when no display can be opened.
+std::unique_ptr<Backend> CreateSdlBackend(std::string* error);
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend();  // SDL's video is running
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+  ~SdlBackend() override;
+
+  int screenWidth() const override;
+  int screenHeight() const override;
+  std::uint32_t now() override;
+
+  void createWindow(HWND window, const TopLevelDesc& desc) override;
+  void destroyWindow(HWND window) override;
+  void setWindowRect(HWND window, const Rect& screenRect) override;
+  void setWindowTitle(HWND window, const std::string& titleUtf8) override;
+  void showWindow(HWND window, bool visible) override;
+  void activateWindow(HWND window) override;
+  void present(HWND window, Surface& surface) override;
+  std::optional<InputEvent> waitEvent(std::uint32_t deadline) override;
+
+  Point cursorPos() override;
+  void setCursorPos(int x, int y) override;
+  void setCursorVisible(bool visible) override;
+  void setTextInput(bool enabled) override;
+
+  bool playSound(const std::uint8_t* wave, std::size_t size) override;
+  void stopSound() override;
+
+  // Uploads and shows every window that changed, now, frame due or not.
+  void showChangedWindows();
+
+ private:
+  struct TopLevel {
+    std::unique_ptr<SdlWindow> sdl;
+    WindowKind kind = WindowKind::Dialog;
+    HWND owner = 0;
+  };
+
+  // Ends SDL once everything below it is gone: it is destroyed last.
+  struct SdlSession {
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession();
+  };
+
+  TopLevel* find(HWND window);
+  TopLevel* findById(Uint32 sdlWindowId);
+  SdlWindow* findCover(Uint32 sdlWindowId);
+  HWND saverWindow() const;
+  bool inFrontOfSaver(HWND owner) const;
+  void coverOtherMonitors();
+  std::optional<EventWindow> eventWindow(Uint32 sdlWindowId);
+  std::optional<InputEvent> handle(const SDL_Event& event);
+  bool framePending() const;
+  void showFrameIfDue();
+  int waitTimeout(std::uint32_t deadline);
+
+  SdlSession session_;
+  std::map<HWND, TopLevel> windows_;
+  std::vector<std::unique_ptr<SdlWindow>> covers_;  // black windows over the other monitors
+  SdlAudio audio_;
+  std::uint32_t frameMs_;
+  std::uint32_t nextFrame_ = 0;
+};
+
+}  // namespace platform

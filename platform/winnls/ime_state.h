@@ -1,0 +1,15 @@
+// Whether the Japanese input method is on. It starts on, as in a Japanese
+// desktop session; WINNLSEnableIME switches it and the backend's text input.
+// While it is on, typed characters come from the input method (Text events);
+// while it is off, TranslateMessage makes them from key presses.
+#pragma once
+
+namespace platform {
+
+bool ImeEnabled();
+
+// Back to the start state: on, and the backend's text input on with it when
+// a backend is installed. StartPlatform calls it.
+void ResetImeState();
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+// The SDL backend on SDL's dummy video and audio drivers (ctest sets them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl_backend.h"
+#include "platform/backend/sdl_window.h"
+
+namespace platform {
+namespace {
+
+// An 8-bit mono PCM WAVE image of `samples` bytes of silence.
+std::vector<std::uint8_t> SilentWave(std::uint32_t samples) {
+  std::vector<std::uint8_t> w;
+  auto text = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+  auto number = [&](std::uint32_t v, int width) {
+    for (int i = 0; i < width; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  text("RIFF");
+  number(36 + samples, 4);
+  text("WAVE");
+  text("fmt ");
+  number(16, 4);
+  number(1, 2);
+  number(1, 2);
+  number(22050, 4);
+  number(22050, 4);
+  number(1, 2);
+  number(8, 2);
+  text("data");
+  number(samples, 4);
+  w.insert(w.end(), samples, 0x80);
+  return w;
+}
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    backend_ = CreateSdlBackend(&error);
+    ASSERT_TRUE(backend_) << error;
+  }
+
+  std::unique_ptr<Backend> backend_;
+};
+
+TEST_F(SdlBackendTest, WaitingEndsAtTheDeadline) {
+  std::uint32_t deadline = backend_->now() + 20;
+  Surface surface(32, 32, 0xFFFFFF);
+  backend_->createWindow(1, TopLevelDesc{WindowKind::Dialog, {10, 10, 42, 42}, "Probe"});
+  backend_->present(1, surface);
+  while (backend_->waitEvent(deadline)) {
+  }
+  EXPECT_GE(static_cast<std::int32_t>(backend_->now() - deadline), 0);
+  backend_->destroyWindow(1);
+}
+
+TEST_F(SdlBackendTest, PlaysAWaveImageAndRefusesAnythingElse) {
+  std::vector<std::uint8_t> wave = SilentWave(2205);
+  EXPECT_TRUE(backend_->playSound(wave.data(), wave.size()));
+  backend_->stopSound();
+  std::vector<std::uint8_t> garbage(wave.size(), 0x55);
+  EXPECT_FALSE(backend_->playSound(garbage.data(), garbage.size()));
+}
+
+TEST(SdlBackendStartTest, NoDisplayGivesNoBackendAndSaysWhy) {
+  const char* saved = std::getenv("SDL_VIDEODRIVER");
+  std::string savedDriver = saved ? saved : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string error;
+  std::unique_ptr<Backend> backend = CreateSdlBackend(&error);
+  if (saved) {
+    setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  EXPECT_FALSE(backend);
+  EXPECT_NE(error.find("cannot open a display"), std::string::npos) << error;
+}
+
+// What a window shows, read back from its renderer (the dummy driver renders in memory).
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::string error;
+    window_ = SdlWindow::Create(SdlWindowOptions{"Probe", {0, 0, 64, 48}}, &error);
+    ASSERT_TRUE(window_) << error;
+  }
+  void TearDown() override {
+    window_.reset();
+    SDL_Quit();
+  }
+
+  std::uint32_t shownPixel(int x, int y) {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_->id()));
+    std::uint32_t pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+  }
+
+  std::unique_ptr<SdlWindow> window_;
+};
+
+TEST_F(SdlWindowTest, ShowsTheChangedPartsOfItsSurface) {
+  Surface surface(64, 48, 0x123456);
+  window_->markChanged(surface);
+  ASSERT_TRUE(window_->needsFrame());
+  window_->showFrame();
+  EXPECT_FALSE(window_->needsFrame());
+  EXPECT_FALSE(surface.dirty());
+  EXPECT_EQ(shownPixel(0, 0), 0x123456u);
+  EXPECT_EQ(shownPixel(63, 47), 0x123456u);
+
+  surface.setPixel(40, 30, 0xFF0000);
+  surface.setPixel(3, 44, 0x00FF00);
+  window_->markChanged(surface);
+  window_->showFrame();
+  EXPECT_EQ(shownPixel(40, 30), 0xFF0000u);
+  EXPECT_EQ(shownPixel(3, 44), 0x00FF00u);
+  EXPECT_EQ(shownPixel(20, 20), 0x123456u);
+}
+
+TEST_F(SdlWindowTest, ANewOrResizedSurfaceIsShownWhole) {
+  Surface first(64, 48, 0x111111);
+  window_->markChanged(first);
+  window_->showFrame();
+
+  Surface second(64, 48, 0x222222);
+  second.clearDirty();
+  second.setPixel(1, 1, 0x333333);  // only one pixel marked, yet the texture has never held this surface
+  window_->markChanged(second);
+  window_->showFrame();
+  EXPECT_EQ(shownPixel(50, 40), 0x222222u);
+
+  second.resize(32, 24, 0x444444);
+  second.clearDirty();
+  second.setPixel(0, 0, 0x555555);
+  window_->markChanged(second);
+  window_->showFrame();
+  EXPECT_EQ(shownPixel(20, 20), 0x444444u);
+  EXPECT_EQ(shownPixel(50, 40), 0u) << "outside the smaller surface the window is black";
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/win16.h"
+#include "tests/platform/backend/recording_backend.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr UINT kSwitchSoundFlags = SND_ASYNC | SND_NODEFAULT | SND_MEMORY;
+
+void PutLittleEndian32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void Append(std::vector<std::uint8_t>& bytes, const char* text) { bytes.insert(bytes.end(), text, text + 4); }
+
+void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// An 8-bit mono 22050 Hz PCM WAVE image with `samples` bytes of silence.
+std::vector<std::uint8_t> WaveImage(std::uint32_t samples) {
+  std::vector<std::uint8_t> w;
+  Append(w, "RIFF");
+  AppendLittleEndian(w, 0, 4);  // filled below
+  Append(w, "WAVE");
+  Append(w, "fmt ");
+  AppendLittleEndian(w, 16, 4);
+  AppendLittleEndian(w, 1, 2);  // PCM
+  AppendLittleEndian(w, 1, 2);  // one channel
+  AppendLittleEndian(w, 22050, 4);
+  AppendLittleEndian(w, 22050, 4);  // bytes per second
+  AppendLittleEndian(w, 1, 2);      // block align
+  AppendLittleEndian(w, 8, 2);      // bits per sample
+  Append(w, "data");
+  AppendLittleEndian(w, samples, 4);
+  w.insert(w.end(), samples, 0x80);
+  PutLittleEndian32(w, 4, static_cast<std::uint32_t>(w.size() - 8));
+  return w;
+}
+
+LPCSTR AsSound(const std::vector<std::uint8_t>& image) { return reinterpret_cast<LPCSTR>(image.data()); }
+
+class SndPlaySoundTest : public RecordingBackendTest {};
+
+TEST_F(SndPlaySoundTest, PlaysTheImageWithTheSizeItsHeaderGives) {
+  std::vector<std::uint8_t> image = WaveImage(100);
+  std::size_t imageSize = image.size();
+  image.insert(image.end(), 64, 0xEE);  // whatever follows the image in memory is not part of it
+
+  EXPECT_EQ(sndPlaySound(AsSound(image), kSwitchSoundFlags), TRUE);
+  ASSERT_EQ(backend().playedSizes.size(), 1u);
+  EXPECT_EQ(backend().playedSizes[0], imageSize);
+  EXPECT_EQ(backend().playedFrom[0], image.data());
+}
+
+TEST_F(SndPlaySoundTest, FalseWhenThereIsNoAudioDevice) {
+  backend().hasDevice = false;
+  std::vector<std::uint8_t> image = WaveImage(100);
+  EXPECT_EQ(sndPlaySound(AsSound(image), kSwitchSoundFlags), FALSE);
+}
+
+TEST_F(SndPlaySoundTest, NullStopsTheSound) {
+  EXPECT_EQ(sndPlaySound(nullptr, 0), TRUE);
+  EXPECT_EQ(backend().stops, 1);
+  EXPECT_TRUE(backend().playedSizes.empty());
+}
+
+TEST_F(SndPlaySoundTest, MalformedHeadersAreRefusedWithoutPlaying) {
+  struct Case {
+    const char* name;
+    std::size_t offset;  // where to write
+    std::string bytes;   // what to write there
+  };
+  auto chunkSize = [](std::uint32_t value) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(value >> (8 * i));
+    return s;
+  };
+  const Case cases[] = {
+      {"not RIFF", 0, "RIFX"},
+      {"not WAVE", 8, "AVI "},
+      {"chunk too small for a format and a data chunk", 4, chunkSize(35)},
+      {"chunk size of an absurd length", 4, chunkSize(0xFFFFFFF0u)},
+      {"chunk size past the sanity bound", 4, chunkSize((16u << 20) + 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> image = WaveImage(100);
+    std::memcpy(image.data() + c.offset, c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(sndPlaySound(AsSound(image), kSwitchSoundFlags), FALSE);
+  }
+  EXPECT_TRUE(backend().playedSizes.empty());
+}
+
+TEST_F(SndPlaySoundTest, TheSmallestWellFormedHeaderIsAccepted) {
+  std::vector<std::uint8_t> image = WaveImage(0);  // chunk size 36: format and an empty data chunk
+  EXPECT_EQ(sndPlaySound(AsSound(image), kSwitchSoundFlags), TRUE);
+  ASSERT_EQ(backend().playedSizes.size(), 1u);
+  EXPECT_EQ(backend().playedSizes[0], 44u);
+}
+
+TEST_F(SndPlaySoundTest, OnlyInMemoryImagesArePlayed) {
+  std::vector<std::uint8_t> image = WaveImage(100);
+  EXPECT_EQ(sndPlaySound(AsSound(image), SND_ASYNC | SND_NODEFAULT), FALSE);
+  EXPECT_EQ(sndPlaySound("chimes.wav", SND_ASYNC), FALSE);
+  EXPECT_TRUE(backend().playedSizes.empty());
+}
+
+}  // namespace
+}  // namespace platform::testing
