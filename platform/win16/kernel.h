@@ -28,6 +28,7 @@ constexpr UINT OF_EXIST = 0x4000;
 // DOS error codes left in nErrCode.
 constexpr WORD DOS_FILE_NOT_FOUND = 2;
 constexpr WORD DOS_PATH_NOT_FOUND = 3;
+constexpr WORD DOS_TOO_MANY_OPEN_FILES = 4;
 constexpr WORD DOS_ACCESS_DENIED = 5;
 constexpr WORD DOS_SHARING_VIOLATION = 32;
 
