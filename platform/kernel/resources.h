@@ -46,6 +46,7 @@ class ResourceTable {
   void addDialog(WORD id, DialogTemplate dialog);
   void addString(WORD id, std::string utf8);
   void addIcon(WORD id, IconImage icon);
+  // A numbered resource (MAKEINTRESOURCE(n) in FindResource) is named "#n".
   void addData(const std::string& type, const std::string& name, std::vector<std::uint8_t> bytes);
   void addHelpTopic(const std::string& helpFile, DWORD context, HelpTopic topic);
 
