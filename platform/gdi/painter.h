@@ -18,6 +18,8 @@ class Painter {
   DeviceContext& dc() { return dc_; }
   // The visible part of the client area, in client coordinates.
   Rect clip() const { return clip_.translated(-dc_.originX, -dc_.originY); }
+  // Narrows the clip to a rectangle in client coordinates.
+  void intersectClip(const Rect& rect);
 
   void setPixel(int x, int y, std::uint32_t rgb);
   // Mixes rgb over the pixel with coverage alpha (0 leaves it, 255 replaces it).

@@ -1,0 +1,193 @@
+#include "platform/gdi/font.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/core/cp932.h"
+#include "platform/gdi/font_finder.h"
+#include "platform/gdi/painter.h"
+#include "platform/gdi/text_layout.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kDialogFontFamily = "ＭＳ ゴシック";  // UTF-8
+constexpr const char* kDialogFontLanguage = "ja";
+constexpr int kPointsPerInch = 72;
+constexpr int kMinPoints = 4;   // template sizes outside this range are clamped
+constexpr int kMaxPoints = 72;
+constexpr std::string_view kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::uint16_t CharacterKey(std::string_view character) {
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return first;
+  return static_cast<std::uint16_t>((first << 8) | static_cast<unsigned char>(character[1]));
+}
+
+// The first code point of UTF-8 text (the converter's output is well formed).
+char32_t FirstCodePoint(std::string_view utf8) {
+  if (utf8.empty()) return U'\uFFFD';
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  int length = 1;
+  char32_t code = lead;
+  if (lead >= 0xF0) length = 4, code = lead & 0x07;
+  else if (lead >= 0xE0) length = 3, code = lead & 0x0F;
+  else if (lead >= 0xC0) length = 2, code = lead & 0x1F;
+  if (static_cast<int>(utf8.size()) < length) return U'\uFFFD';
+  for (int i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+  return code;
+}
+
+int PixelsOfPoints(int points) { return (points * kScreenDpi + kPointsPerInch / 2) / kPointsPerInch; }
+
+bool StartTtf(std::string* error) {
+  if (TTF_WasInit() || TTF_Init() == 0) return true;
+  if (error != nullptr) *error = std::string("cannot start the font renderer: ") + TTF_GetError();
+  return false;
+}
+
+struct DialogFonts {
+  bool searched = false;
+  std::optional<FontFile> file;
+  std::map<int, std::unique_ptr<Font>> bySize;  // key: points
+};
+
+DialogFonts& Fonts() {
+  static DialogFonts fonts;
+  return fonts;
+}
+
+const std::optional<FontFile>& DialogFontFile() {
+  DialogFonts& fonts = Fonts();
+  if (!fonts.searched) {
+    fonts.searched = true;
+    fonts.file = FindFontFile(kDialogFontFamily, kDialogFontLanguage);
+  }
+  return fonts.file;
+}
+
+}  // namespace
+
+Font::Font(const std::string& file, int faceIndex, int points) {
+  pixelSize_ = PixelsOfPoints(points);
+  height_ = pixelSize_;
+  averageWidth_ = pixelSize_ / 2;
+  if (file.empty() || !StartTtf(nullptr)) return;
+  face_ = TTF_OpenFontIndexDPI(file.c_str(), points, faceIndex, kScreenDpi, kScreenDpi);
+  if (face_ == nullptr) return;
+  TTF_SetFontHinting(face_, TTF_HINTING_MONO);
+  height_ = TTF_FontHeight(face_);
+  averageWidth_ = averageLetterWidth();
+}
+
+Font::~Font() {
+  if (face_ != nullptr && TTF_WasInit()) TTF_CloseFont(face_);
+}
+
+int Font::averageLetterWidth() {
+  const int total = measure(kAverageSample);
+  const int count = static_cast<int>(kAverageSample.size());
+  return (total + count / 2) / count;
+}
+
+int Font::measure(std::string_view cp932) {
+  int width = 0;
+  for (std::size_t i = 0; i < cp932.size();) {
+    const std::size_t bytes = Cp932CharacterBytes(cp932.substr(i));
+    width += glyph(cp932.substr(i, bytes)).advance;
+    i += bytes;
+  }
+  return width;
+}
+
+void Font::draw(Painter& painter, int x, int y, std::string_view cp932, std::uint32_t rgb) {
+  const Rect clip = painter.clip();
+  if (y >= clip.bottom || y + height_ <= clip.top) return;
+  for (std::size_t i = 0; i < cp932.size() && x < clip.right;) {
+    const std::size_t bytes = Cp932CharacterBytes(cp932.substr(i));
+    const Glyph& g = glyph(cp932.substr(i, bytes));
+    for (int row = 0; row < g.height; ++row) {
+      for (int column = 0; column < g.width; ++column) {
+        painter.blendPixel(x + column, y + row, rgb, g.coverage[static_cast<std::size_t>(row) * g.width + column]);
+      }
+    }
+    x += g.advance;
+    i += bytes;
+  }
+}
+
+const Font::Glyph& Font::glyph(std::string_view character) {
+  const std::uint16_t key = CharacterKey(character);
+  auto found = glyphs_.find(key);
+  if (found == glyphs_.end()) found = glyphs_.emplace(key, render(character)).first;
+  return found->second;
+}
+
+Font::Glyph Font::render(std::string_view character) const {
+  Glyph g;
+  if (face_ == nullptr) {
+    g.advance = averageWidth_ * static_cast<int>(character.size());
+    return g;
+  }
+  const char32_t code = FirstCodePoint(Cp932ToUtf8(character));
+  int minX = 0, maxX = 0, minY = 0, maxY = 0;
+  if (TTF_GlyphMetrics32(face_, code, &minX, &maxX, &minY, &maxY, &g.advance) != 0) g.advance = 0;
+  SDL_Surface* image = TTF_RenderGlyph32_Solid(face_, code, SDL_Color{255, 255, 255, 255});
+  if (image == nullptr) return g;
+  // A solid rendering is 8-bit: index 0 is the background, anything else ink.
+  SDL_LockSurface(image);
+  g.width = image->w;
+  g.height = image->h;
+  g.coverage.resize(static_cast<std::size_t>(g.width) * g.height);
+  const auto* pixels = static_cast<const std::uint8_t*>(image->pixels);
+  for (int row = 0; row < g.height; ++row) {
+    for (int column = 0; column < g.width; ++column) {
+      g.coverage[static_cast<std::size_t>(row) * g.width + column] = pixels[row * image->pitch + column] != 0 ? 255 : 0;
+    }
+  }
+  SDL_UnlockSurface(image);
+  SDL_FreeSurface(image);
+  return g;
+}
+
+bool LoadDialogFont(std::string* error) {
+  if (!StartTtf(error)) return false;
+  const std::optional<FontFile>& file = DialogFontFile();
+  if (!file) {
+    if (error != nullptr) {
+      *error = "no Japanese font found through fontconfig for the dialog font \"ＭＳ ゴシック\" "
+               "(install the package fonts-ipafont-gothic)";
+    }
+    return false;
+  }
+  if (!DialogFont().loaded()) {
+    if (error != nullptr) *error = "cannot open the font file " + file->path + ": " + TTF_GetError();
+    return false;
+  }
+  return true;
+}
+
+Font& DialogFont(int points) {
+  points = std::clamp(points, kMinPoints, kMaxPoints);
+  DialogFonts& fonts = Fonts();
+  auto found = fonts.bySize.find(points);
+  if (found == fonts.bySize.end()) {
+    const std::optional<FontFile>& file = DialogFontFile();
+    auto font = std::make_unique<Font>(file ? file->path : std::string(), file ? file->faceIndex : 0, points);
+    found = fonts.bySize.emplace(points, std::move(font)).first;
+  }
+  return *found->second;
+}
+
+Rect DialogBaseUnits::toPixels(int x, int y, int cx, int cy) const {
+  const int left = xToPixels(x);
+  const int top = yToPixels(y);
+  return {left, top, left + xToPixels(cx), top + yToPixels(cy)};
+}
+
+DialogBaseUnits BaseUnitsOf(const Font& font) { return {font.averageWidth(), font.height()}; }
+
+}  // namespace platform

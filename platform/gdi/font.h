@@ -1,0 +1,88 @@
+// The dialog font "ＭＳ ゴシック", found through fontconfig for the Japanese
+// language (IPAGothic on Debian) and drawn with SDL2_ttf, without
+// antialiasing as on Windows 3.1. Text is CP932; it becomes UTF-8 only
+// here, per character, as glyphs are first rendered and then kept.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+struct _TTF_Font;
+
+namespace platform {
+
+class Painter;
+
+constexpr int kDialogFontPoints = 12;
+constexpr int kScreenDpi = 96;
+
+class Font {
+ public:
+  // A font of the given size from a font file; without a file (or when the
+  // file cannot be opened) the font draws nothing and measures with the
+  // nominal half-width cell.
+  Font(const std::string& file, int faceIndex, int points);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  bool loaded() const { return face_ != nullptr; }
+  int pixelSize() const { return pixelSize_; }
+  // Character height (line height) and the average character width, which
+  // for this gothic face is the half-width cell (8 x 16 at 12 points).
+  int height() const { return height_; }
+  int averageWidth() const { return averageWidth_; }
+
+  // Advance width of CP932 text in pixels.
+  int measure(std::string_view cp932);
+  // Draws CP932 text with the top left of its first cell at (x, y) in the
+  // painter's client coordinates, clipped, in a surface colour.
+  void draw(Painter& painter, int x, int y, std::string_view cp932, std::uint32_t rgb);
+
+ private:
+  struct Glyph {
+    int advance = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;  // width x height, 0 or 255
+  };
+
+  const Glyph& glyph(std::string_view character);
+  Glyph render(std::string_view character) const;
+  int averageLetterWidth();
+
+  _TTF_Font* face_ = nullptr;
+  int pixelSize_ = 0;
+  int height_ = 0;
+  int averageWidth_ = 0;
+  std::unordered_map<std::uint16_t, Glyph> glyphs_;  // key: the character's CP932 code
+};
+
+// Finds the dialog font and opens it at 12 points. On failure returns false
+// with a message in *error; the program reports it and does not start.
+bool LoadDialogFont(std::string* error);
+// The dialog font at a template's point size (12 by default), opened on
+// first use.
+Font& DialogFont(int points = kDialogFontPoints);
+
+// Dialog units of a dialog font: x pixels = units x average width / 4,
+// y pixels = units x height / 8.
+struct DialogBaseUnits {
+  int averageWidth = 8;
+  int height = 16;
+
+  int xToPixels(int units) const { return units * averageWidth / 4; }
+  int yToPixels(int units) const { return units * height / 8; }
+  // A template rectangle (position and size in dialog units) in pixels.
+  Rect toPixels(int x, int y, int cx, int cy) const;
+};
+DialogBaseUnits BaseUnitsOf(const Font& font);
+
+}  // namespace platform
