@@ -25,17 +25,6 @@ std::size_t StepFrom(std::string_view text, std::size_t position) {
   return position + (doubleByte ? 2 : 1);
 }
 
-// The longest prefix of text, in whole characters, of at most maxBytes.
-std::size_t WholeCharactersWithin(std::string_view text, std::size_t maxBytes) {
-  std::size_t length = 0;
-  while (length < text.size()) {
-    const std::size_t next = StepFrom(text, length);
-    if (next > maxBytes) break;
-    length = next;
-  }
-  return length;
-}
-
 }  // namespace
 
 std::size_t EditTextBuffer::CharacterCount(std::string_view text) {
@@ -151,7 +140,7 @@ std::string EditTextBuffer::candidate(std::string_view insert) const {
 std::size_t EditTextBuffer::insertableLength(std::string_view insert, const FitTest& fits) const {
   const std::size_t kept = text_.size() - (selectionEnd() - selectionStart());
   const std::size_t room = limit_ > kept ? limit_ - kept : 0;
-  std::size_t length = WholeCharactersWithin(insert, room);
+  std::size_t length = Cp932PrefixLength(insert, room);
   if (!fits) return length;
   while (length > 0 && !fits(candidate(insert.substr(0, length)))) length = PreviousBoundary(insert, length);
   return length;

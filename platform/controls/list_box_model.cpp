@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/cp932.h"
+
 namespace platform {
 
 void ListBoxModel::setVisibleLines(int lines) {
@@ -15,6 +17,12 @@ int ListBoxModel::insert(int index, std::string_view text) {
   lines_.insert(lines_.begin() + index, std::string(text));
   if (selection_ != kNone && index <= selection_) ++selection_;
   return index;
+}
+
+int ListBoxModel::sortedPosition(std::string_view text) const {
+  const auto after = std::find_if(lines_.begin(), lines_.end(),
+                                  [text](const std::string& line) { return Cp932CompareNoCase(line, text) > 0; });
+  return static_cast<int>(after - lines_.begin());
 }
 
 bool ListBoxModel::remove(int index) {

@@ -28,6 +28,9 @@ class ListBoxModel {
   // Inserts at index; index kNone or count() appends. Returns where the line
   // went, or kNone for an index past the end.
   int insert(int index, std::string_view text);
+  // Where text goes among lines kept in order (letter case not counted):
+  // after every line that does not sort after it.
+  int sortedPosition(std::string_view text) const;
   // Removes the line at index; false when there is none.
   bool remove(int index);
   void clear();

@@ -65,5 +65,15 @@ TEST(ListBoxModel, TheTopLineStaysWhereTheLastLinesFillTheWindow) {
   EXPECT_FALSE(model.needsScrolling());
 }
 
+TEST(ListBoxModel, SortedLinesGoAfterTheirEqualsWithoutRegardToCase) {
+  ListBoxModel model;
+  for (const char* line : {"apple", "Cherry", "banana", "APPLE"}) model.insert(model.sortedPosition(line), line);
+  ASSERT_EQ(model.count(), 4);
+  EXPECT_EQ(model.line(0), "apple");
+  EXPECT_EQ(model.line(1), "APPLE");
+  EXPECT_EQ(model.line(2), "banana");
+  EXPECT_EQ(model.line(3), "Cherry");
+}
+
 }  // namespace
 }  // namespace platform
