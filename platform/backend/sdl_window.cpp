@@ -6,8 +6,10 @@ namespace platform {
 
 namespace {
 
-// The alpha byte of our 0x00RRGGBB pixels is not drawn: blending is off.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// Our 0x00RRGGBB pixels as they are: SDL's RGB888 is 32-bit XRGB, the top
+// byte unused. Desktops' framebuffers are mostly of that format, so the
+// software renderer copies rows without converting them.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGB888;
 constexpr int kBytesPerPixel = 4;
 
 Uint32 WindowFlags(const SdlWindowOptions& options) {
@@ -139,7 +141,6 @@ bool SdlWindow::fitTexture(int width, int height) {
   if (width <= 0 || height <= 0) return false;
   texture_ = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture_) return false;
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   textureWidth_ = width;
   textureHeight_ = height;
   changed_ = {0, 0, width, height};

@@ -1,0 +1,62 @@
+// The cost of showing the saver's drawing on a desktop: a full-HD window
+// surface that got 80 new points (one tick at the default settings) is
+// presented, uploaded to its texture and shown, as the SDL backend does once
+// per display frame. Two stand-ins for a display: SDL's offscreen driver with
+// the renderer SDL picks for it (OpenGL through EGL when Mesa is there, so a
+// GL texture upload), and the dummy driver with SDL's software renderer.
+// CPU time counts every thread of the process (a software GL renders on
+// worker threads).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "platform/backend/sdl_backend.h"
+
+namespace {
+
+constexpr int SCREEN_WIDTH = 1920;
+constexpr int SCREEN_HEIGHT = 1080;
+constexpr int POINTS_PER_TICK = 80;
+constexpr HWND BENCH_WINDOW = 1;
+constexpr std::uint32_t POINT_COLOUR = 0xFFFF00;
+
+std::string RendererName() {
+  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "unknown renderer";
+  return info.name;
+}
+
+void BM_PresentFullHD(benchmark::State& state, const char* videoDriver) {
+  setenv("SDL_VIDEODRIVER", videoDriver, 1);  // before SDL starts; overrides what `make bench` sets
+  std::string error;
+  std::unique_ptr<platform::Backend> backend = platform::CreateSdlBackend(&error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto& sdl = static_cast<platform::SdlBackend&>(*backend);
+  sdl.createWindow(BENCH_WINDOW, {platform::WindowKind::Dialog, {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}, "present"});
+  platform::Surface surface(SCREEN_WIDTH, SCREEN_HEIGHT);
+  sdl.present(BENCH_WINDOW, surface);
+  sdl.showChangedWindows();  // the first frame uploads the whole surface
+  state.SetLabel(RendererName());
+
+  // The orbit's points land all over the screen, so the changed part spans most of it.
+  std::minstd_rand random(1);
+  for (auto _ : state) {
+    for (int i = 0; i < POINTS_PER_TICK; ++i) {
+      surface.setPixel(static_cast<int>(random() % SCREEN_WIDTH), static_cast<int>(random() % SCREEN_HEIGHT),
+                       POINT_COLOUR);
+    }
+    sdl.present(BENCH_WINDOW, surface);
+    sdl.showChangedWindows();
+  }
+  sdl.destroyWindow(BENCH_WINDOW);
+}
+BENCHMARK_CAPTURE(BM_PresentFullHD, offscreen, "offscreen")->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentFullHD, dummy, "dummy")->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

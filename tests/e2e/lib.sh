@@ -1,0 +1,121 @@
+# Shared helpers of the end-to-end tests, sourced by each tests/e2e/*.sh:
+# a private X server, programs run in the background, waiting for windows
+# and output, screenshots and pixels. Everything started here is stopped,
+# and the scratch directory removed, when the test's shell exits.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start_x
+#   e2e_start "$build/some_program" >"$E2E_TMP/out"
+#   e2e_wait_window 'Title'
+
+E2E_SCREEN=1024x768x24
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}  # seconds any single wait may take
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/quib-e2e.XXXXXX")
+E2E_PIDS=()
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$E2E_TMP"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+
+e2e_note() { echo "e2e: $*"; }
+
+# Starts Xvfb on a display number it picks itself (-displayfd), without
+# resetting when its last client goes (-noreset: otherwise the pointer jumps
+# back to the middle between two xdotool calls), and exports DISPLAY once
+# the server answers.
+e2e_start_x() {
+  local number_file="$E2E_TMP/display"
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -noreset -nolisten tcp 3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local tries=$((E2E_TIMEOUT * 10))
+  while [ ! -s "$number_file" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "Xvfb did not start"
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  until xdotool getmouselocation >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "Xvfb on $DISPLAY does not answer"
+    sleep 0.1
+  done
+  e2e_note "X server on $DISPLAY"
+}
+
+# Runs a program in the background (stdout as the caller redirects it,
+# stderr into the scratch logs); E2E_LAST_PID is its process id.
+e2e_start() {
+  local name
+  name=$(basename "$1")
+  "$@" 2>"$E2E_TMP/$name.log" &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+# Waits for a visible window whose title matches the pattern; prints its id.
+e2e_wait_window() {
+  local id
+  id=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) ||
+    e2e_fail "no window named '$1' appeared"
+  [ -n "$id" ] || e2e_fail "no window named '$1' appeared"
+  echo "$id"
+}
+
+# Waits until a file has a line matching the pattern; prints that line.
+e2e_wait_line() {
+  local file=$1 pattern=$2 tries=$((E2E_TIMEOUT * 10))
+  until grep -q -- "$pattern" "$file" 2>/dev/null; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "no line '$pattern' in $(basename "$file")"
+    sleep 0.1
+  done
+  grep -m 1 -- "$pattern" "$file"
+}
+
+# Waits for a background program to end; fails on a timeout, returns its status.
+e2e_wait_exit() {
+  local pid=$1 tries=$((E2E_TIMEOUT * 10))
+  while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "process $pid did not end"
+    sleep 0.1
+  done
+  local status=0
+  wait "$pid" || status=$?
+  return "$status"
+}
+
+# The whole screen as a PNG file.
+e2e_screenshot() {
+  xwd -root -silent | convert xwd:- "png:$1" || e2e_fail "no screenshot"
+}
+
+# The pixel at x, y of an image, as RRGGBB in hex.
+e2e_pixel() {
+  convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+}
+
+# The darkest pixel's intensity (0 black ... 255 white) in a rectangle
+# x, y, width, height of an image.
+e2e_darkest() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -format '%[fx:int(255*minima+0.5)]' info:
+}
+
+e2e_expect_pixel() {
+  local file=$1 x=$2 y=$3 expected=$4 what=$5 actual
+  actual=$(e2e_pixel "$file" "$x" "$y")
+  [ "${actual^^}" = "${expected^^}" ] || e2e_fail "$what at ($x, $y) is #$actual, expected #$expected"
+}
