@@ -1,5 +1,9 @@
 #include "platform/backend/sdl_window.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "platform/kernel/resources.h"
 
 namespace platform {
@@ -19,9 +23,35 @@ Uint32 WindowFlags(const SdlWindowOptions& options) {
   return flags;
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  if (SDL_Renderer* synced = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return synced;
-  return SDL_CreateRenderer(window, -1, 0);
+constexpr unsigned kGlRenderer = 0x1F01;  // glGetString's GL_RENDERER
+constexpr std::array<const char*, 3> kCpuGlDrivers{"llvmpipe", "softpipe", "Software Rasterizer"};
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 kind) {
+  if (SDL_Renderer* synced = SDL_CreateRenderer(window, -1, kind | SDL_RENDERER_PRESENTVSYNC)) return synced;
+  return SDL_CreateRenderer(window, -1, kind);
+}
+
+// Whether the renderer is SDL's GL one on a driver that draws on the CPU. Its
+// GL context is the current one right after it was made.
+bool RendersWithCpuGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* driver = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!driver) return false;
+  return std::any_of(kCpuGlDrivers.begin(), kCpuGlDrivers.end(),
+                     [driver](const char* name) { return std::strstr(driver, name) != nullptr; });
+}
+
+SDL_Renderer* CreateChosenRenderer(SDL_Window* window, RendererChoice& choice) {
+  if (choice == RendererChoice::Software) return CreateRenderer(window, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = CreateRenderer(window, 0);
+  if (!renderer || choice == RendererChoice::Accelerated) return renderer;
+  choice = RendersWithCpuGl(renderer) ? RendererChoice::Software : RendererChoice::Accelerated;
+  if (choice == RendererChoice::Accelerated) return renderer;
+  SDL_DestroyRenderer(renderer);
+  return CreateRenderer(window, SDL_RENDERER_SOFTWARE);
 }
 
 void SetIcon(SDL_Window* window, const IconImage& icon) {
@@ -38,7 +68,8 @@ void SetIcon(SDL_Window* window, const IconImage& icon) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, RendererChoice& renderer,
+                                             std::string* error) {
   const Rect& r = options.screenRect;
   SDL_Window* window = SDL_CreateWindow(options.titleUtf8.c_str(), r.left, r.top, std::max(1, r.width()),
                                         std::max(1, r.height()), WindowFlags(options));
@@ -46,14 +77,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
     if (error) *error = SDL_GetError();
     return nullptr;
   }
-  SDL_Renderer* renderer = CreateRenderer(window);
-  if (!renderer) {
+  SDL_Renderer* sdlRenderer = CreateChosenRenderer(window, renderer);
+  if (!sdlRenderer) {
     if (error) *error = SDL_GetError();
     SDL_DestroyWindow(window);
     return nullptr;
   }
   if (options.icon) SetIcon(window, *options.icon);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, sdlRenderer));
 }
 
 SdlWindow::~SdlWindow() {

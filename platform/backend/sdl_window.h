@@ -16,6 +16,12 @@ namespace platform {
 
 struct IconImage;
 
+// Which renderer windows get. A GL driver that rasterises on the CPU (Mesa's
+// llvmpipe on a desktop without a GPU, Xvfb) costs many times more than
+// SDL's own software renderer for one 2-D picture, so the first window
+// finds out and every later window follows.
+enum class RendererChoice { Undecided, Accelerated, Software };
+
 struct SdlWindowOptions {
   std::string titleUtf8;
   Rect screenRect;  // client area in screen coordinates
@@ -28,7 +34,9 @@ struct SdlWindowOptions {
 class SdlWindow {
  public:
   // Null, with SDL's error text in *error, when SDL cannot make the window.
-  static std::unique_ptr<SdlWindow> Create(const SdlWindowOptions& options, std::string* error);
+  // An undecided choice is decided here.
+  static std::unique_ptr<SdlWindow> Create(const SdlWindowOptions& options, RendererChoice& renderer,
+                                           std::string* error);
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();

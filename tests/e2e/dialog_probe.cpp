@@ -91,5 +91,7 @@ int main() {
   int result = DialogBox(0, MAKEINTRESOURCE(PROBE_DIALOG), 0, ProbeDialogProc);
   platform::StopPlatform();
   if (result == IDOK) return 0;
-  return result == IDCANCEL ? 1 : 2;
+  if (result == IDCANCEL) return 1;
+  std::fprintf(stderr, "dialog_probe: DialogBox answered %d\n", result);
+  return 2;
 }

@@ -87,7 +87,8 @@ class SdlWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     std::string error;
-    window_ = SdlWindow::Create(SdlWindowOptions{"Probe", {0, 0, 64, 48}}, &error);
+    RendererChoice renderer = RendererChoice::Undecided;
+    window_ = SdlWindow::Create(SdlWindowOptions{"Probe", {0, 0, 64, 48}}, renderer, &error);
     ASSERT_TRUE(window_) << error;
   }
   void TearDown() override {
