@@ -79,6 +79,9 @@ class HeadlessBackend : public Backend {
   void schedule(std::function<void()> action, std::uint32_t afterMs);
   bool hasScript() const { return !script_.empty(); }
 
+  // Time passes as if the program were busy: nothing runs meanwhile.
+  void advanceClock(std::uint32_t ms) { advanceTo(clock_ + ms); }
+
   void setMaxVirtualTime(std::uint32_t ms) { maxVirtualTime_ = ms; }
   void setAudioAvailable(bool available) { audioAvailable_ = available; }
 

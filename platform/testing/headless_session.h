@@ -41,6 +41,7 @@ class HeadlessSession {
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 
   HeadlessBackend& backend() { return *backend_; }
+  const HeadlessBackend& backend() const { return *backend_; }
   // The directory that bare file names resolve to (created, mode 0700).
   std::filesystem::path windowsDirectory() const;
 

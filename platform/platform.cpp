@@ -1,0 +1,23 @@
+#include "platform/platform.h"
+
+#include "platform/user/user_state.h"
+#include "platform/user/window_lifecycle.h"
+#include "platform/winnls/ime_state.h"
+
+namespace platform {
+
+void StartPlatform(std::unique_ptr<Backend> backend) {
+  if (HasBackend()) StopPlatform();
+  InstallBackend(std::move(backend));
+  ResetUserState();
+  ResetImeState();
+}
+
+void StopPlatform() {
+  if (!HasBackend()) return;
+  DestroyAllWindows();
+  ResetUserState();
+  InstallBackend(nullptr);
+}
+
+}  // namespace platform

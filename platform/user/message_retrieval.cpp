@@ -1,0 +1,78 @@
+#include "platform/user/message_retrieval.h"
+
+#include <algorithm>
+
+#include "platform/backend/backend.h"
+#include "platform/user/input_router.h"
+#include "platform/user/painting.h"
+#include "platform/user/user_state.h"
+#include "platform/win16.h"
+
+namespace platform {
+
+namespace {
+
+bool TakeInput(MSG* msg, const MessageFilter& filter, bool remove) {
+  UserState& user = User();
+  const InputEntry* entry = user.input.peek(filter);
+  if (entry == nullptr) return false;
+  *msg = entry->msg;
+  if (remove) {
+    user.keyboard.retrieved(*entry);
+    user.input.removeFirst(filter);
+  }
+  return true;
+}
+
+bool TakePaint(MSG* msg, const MessageFilter& filter) {
+  const HWND window = WindowNeedingPaint(filter);
+  if (window == 0) return false;
+  *msg = MSG{};
+  msg->hwnd = window;
+  msg->message = WM_PAINT;
+  msg->time = CurrentBackend().now();
+  return true;
+}
+
+bool TakeQueued(MSG* msg, const MessageFilter& filter, bool remove) {
+  UserState& user = User();
+  return user.queue.take(msg, filter, remove) || user.queue.takeQuit(msg, filter, remove) ||
+         TakeInput(msg, filter, remove);
+}
+
+// Input that already waits in the backend is turned into messages before
+// paints and timers are looked at.
+bool TakeReady(MSG* msg, const MessageFilter& filter, bool remove) {
+  for (;;) {
+    if (TakeQueued(msg, filter, remove)) return true;
+    std::optional<InputEvent> event = CurrentBackend().pollEvent();
+    if (!event) break;
+    RouteInput(*event);
+  }
+  return TakePaint(msg, filter) || User().timers.take(msg, filter, remove, CurrentBackend().now());
+}
+
+std::uint32_t Deadline(const MessageFilter& filter, WaitMode wait, std::uint32_t until) {
+  const std::optional<std::uint32_t> timer = User().timers.nextDue(filter);
+  std::uint32_t deadline = timer ? *timer : NO_DEADLINE;
+  if (wait == WaitMode::Until) deadline = std::min(deadline, until);
+  return deadline;
+}
+
+}  // namespace
+
+bool RetrieveMessage(MSG* msg, const MessageFilter& filter, bool remove, WaitMode wait, std::uint32_t until) {
+  for (;;) {
+    if (TakeReady(msg, filter, remove)) {
+      User().messageTime = msg->time;
+      return true;
+    }
+    if (wait == WaitMode::None) return false;
+    if (wait == WaitMode::Until && CurrentBackend().now() >= until) return false;
+    PresentChangedSurfaces();
+    std::optional<InputEvent> event = CurrentBackend().waitEvent(Deadline(filter, wait, until));
+    if (event) RouteInput(*event);
+  }
+}
+
+}  // namespace platform

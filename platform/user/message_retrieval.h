@@ -1,0 +1,23 @@
+// Taking the next message: posted messages first, then WM_QUIT, then input,
+// then WM_PAINT, then WM_TIMER. When nothing is ready the changed surfaces
+// are presented and the backend waits for input until the next timer is due.
+// GetMessage and PeekMessage are built on this, and so is the test driver's
+// pump.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/user/message_queue.h"
+
+namespace platform {
+
+enum class WaitMode {
+  None,     // take what is ready
+  Until,    // wait, but not past a given time
+  Forever,  // wait until a message comes
+};
+
+// False when no message came (at once, or by the time given).
+bool RetrieveMessage(MSG* msg, const MessageFilter& filter, bool remove, WaitMode wait, std::uint32_t until = 0);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// Window timers. A timer is due once its period has passed since it was set
+// or last delivered; WM_TIMER is made when it is retrieved, so at most one
+// is ever pending per timer, and no timer fires more often than once per
+// TIMER_RESOLUTION_MS however short its period.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/user/message_queue.h"
+
+namespace platform {
+
+inline constexpr std::uint32_t TIMER_RESOLUTION_MS = 16;
+
+class TimerTable {
+ public:
+  void set(HWND window, UINT id, std::uint32_t period, std::uint32_t now);
+  bool kill(HWND window, UINT id);
+  void killAll(HWND window);
+
+  // The earliest due time among the timers the filter takes.
+  std::optional<std::uint32_t> nextDue(const MessageFilter& filter) const;
+  // A WM_TIMER for the timer that is due first; delivering it (remove)
+  // starts the timer's next period.
+  bool take(MSG* msg, const MessageFilter& filter, bool remove, std::uint32_t now);
+
+ private:
+  struct Timer {
+    HWND window = 0;
+    UINT id = 0;
+    std::uint32_t period = 0;
+    std::uint32_t due = 0;
+  };
+
+  bool takes(const Timer& timer, const MessageFilter& filter) const;
+
+  std::vector<Timer> timers_;  // in the order they were set
+};
+
+}  // namespace platform

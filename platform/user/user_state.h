@@ -1,0 +1,44 @@
+// The whole state of the window system in one record, so that starting the
+// platform again begins from nothing.
+#pragma once
+
+#include <map>
+
+#include "platform/user/atom_table.h"
+#include "platform/user/hooks.h"
+#include "platform/user/input_queue.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/system_menu.h"
+#include "platform/user/timers.h"
+#include "platform/user/window_class.h"
+#include "platform/user/window_table.h"
+
+namespace platform {
+
+// The arrow, the cursor shown until a window sets another (see LoadCursor).
+inline constexpr HCURSOR ARROW_CURSOR = 32512;
+
+struct UserState {
+  AtomTable atoms;
+  ClassRegistry classes;
+  WindowTable windows;
+  MessageQueue queue;
+  InputQueue input;
+  KeyboardState keyboard;
+  WORD buttonsHeld = 0;  // MK_ flags of the mouse buttons
+  TimerTable timers;
+  HookChain hooks;
+  SystemMenus menus;
+  std::map<HDC, HWND> deviceContexts;  // handed out by GetDC and BeginPaint
+  HWND activeWindow = 0;
+  HWND focusWindow = 0;
+  HWND captureWindow = 0;
+  HCURSOR cursor = ARROW_CURSOR;
+  bool cursorShown = true;
+  DWORD messageTime = 0;
+};
+
+UserState& User();
+void ResetUserState();
+
+}  // namespace platform

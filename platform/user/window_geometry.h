@@ -1,0 +1,15 @@
+// Where a window's client area lies: on the screen, and in the surface of
+// its top-level window, where it and its children draw.
+#pragma once
+
+#include "platform/core/geometry.h"
+#include "platform/win16/types.h"
+
+namespace platform {
+
+Point ClientOriginOnScreen(HWND window);
+Point ClientOriginInSurface(HWND window);
+// The client rectangle cut by those of all ancestors, in surface coordinates.
+Rect VisibleClientInSurface(HWND window);
+
+}  // namespace platform
