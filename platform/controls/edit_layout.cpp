@@ -23,7 +23,7 @@ std::string EditLayout::shown(std::string_view text) const {
   return std::string(EditTextBuffer::CharacterCount(text), kPasswordCharacter);
 }
 
-bool EditLayout::fits(std::string_view text) const { return font_.measure(shown(text)) <= textRight() - textLeft(); }
+bool EditLayout::fits(std::string_view text) const { return font_.measure(shown(text)) <= client_.width(); }
 
 int EditLayout::xOf(std::string_view text, std::size_t position) const {
   return textLeft() + font_.measure(shown(text.substr(0, position)));

@@ -3,6 +3,12 @@
 // as shown (one asterisk per character in a password edit), the x of a
 // caret position, the caret position nearest to an x, and whether a text
 // still fits the field.
+//
+// A field holds text as wide as the window itself: templates size a field
+// in average characters (four dialog units each) frame included, so a field
+// of 80 units takes 20 half-width characters, the last one drawn up to the
+// frame. Were the frame and margin taken off, it would take only 19, and a
+// 20-character password could never be typed.
 #pragma once
 
 #include <cstddef>
@@ -24,10 +30,9 @@ class EditLayout {
   EditLayout(Font& font, const Rect& client, bool bordered, bool password);
 
   Rect client() const { return client_; }
-  // Inside the frame; the text starts at its left plus the margin.
+  // Inside the frame, where the text is clipped; it starts at the left plus the margin.
   Rect inside() const { return inside_; }
   int textLeft() const { return inside_.left + kTextMargin; }
-  int textRight() const { return inside_.right - kTextMargin; }
   int textTop() const;
   int lineHeight() const;
 

@@ -1,5 +1,6 @@
 #include "platform/controls/edit_look.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/controls/edit_layout.h"
@@ -33,8 +34,9 @@ void PaintSelection(Painter& painter, Font& font, const EditLayout& layout, cons
   font.draw(painter, left, layout.textTop(), selected, EditLook::kHighlightText);
 }
 
+// Kept inside the frame, so that it shows after a text that fills the field.
 void PaintCaret(Painter& painter, const EditLayout& layout, const EditLook& look) {
-  const int x = layout.xOf(look.text, look.caret);
+  const int x = std::min(layout.xOf(look.text, look.caret), layout.inside().right - EditLook::kCaretWidth);
   painter.fillRect(LineBetween(layout, x, x + EditLook::kCaretWidth), LookColours::kText);
 }
 

@@ -41,8 +41,9 @@ LRESULT ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 int HalfWidth() { return DialogFont().measure("a"); }
 
-// Client width of a bordered field that holds exactly this many half-width characters.
-int FieldFor(int characters) { return 2 * kTextLeft + characters * HalfWidth(); }
+// The width of a field that holds exactly this many half-width characters:
+// as on a template, the frame is part of that width.
+int FieldFor(int characters) { return characters * HalfWidth(); }
 
 class EditWindow : public ::testing::Test {
  protected:
