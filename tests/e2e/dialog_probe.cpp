@@ -2,7 +2,8 @@
 // caption "Probe", an edit and a default push button OK. Once the dialog is
 // up it prints where its parts are on the screen; on OK it prints the edit's
 // text and ends. Exit status 0 after OK, 1 after Cancel, 2 when it could not
-// start.
+// start. With the argument --ime-off the input method is switched off first,
+// so that characters come from key presses rather than from text input.
 //
 //   client X Y        the dialog's client area's top left
 //   edit L T R B      the edit's window rectangle
@@ -78,7 +79,8 @@ BOOL ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool imeOff = argc > 1 && std::string(argv[1]) == "--ime-off";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // the test reads the lines while the dialog runs
   std::string error;
   std::unique_ptr<platform::Backend> backend = platform::CreateSdlBackend(&error);
@@ -88,6 +90,7 @@ int main() {
   }
   platform::StartPlatform(std::move(backend));
   RegisterProbeDialog();
+  if (imeOff) WINNLSEnableIME(0, FALSE);
   int result = DialogBox(0, MAKEINTRESOURCE(PROBE_DIALOG), 0, ProbeDialogProc);
   platform::StopPlatform();
   if (result == IDOK) return 0;

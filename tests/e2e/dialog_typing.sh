@@ -10,31 +10,48 @@ BUTTON_FACE=C0C0C0
 DIALOG_BACKGROUND=FFFFFF
 
 e2e_start_x
-out="$E2E_TMP/probe.out"
-e2e_start "$build/dialog_probe" >"$out"
-probe=$E2E_LAST_PID
 
-e2e_wait_window '^Probe$' >/dev/null
-read -r _ client_x client_y <<<"$(e2e_wait_line "$out" '^client ')"
-read -r _ edit_l edit_t edit_r edit_b <<<"$(e2e_wait_line "$out" '^edit ')"
-read -r _ ok_l ok_t ok_r ok_b <<<"$(e2e_wait_line "$out" '^ok ')"
+# Runs the probe with its arguments, types the text into it, checks the
+# look once, presses Enter and checks what the edit held.
+type_into_probe() {
+  local text=$1
+  shift
+  local out="$E2E_TMP/probe$*.out"
+  e2e_start "$build/dialog_probe" "$@" >"$out"
+  local probe=$E2E_LAST_PID
 
-xdotool type --delay 60 abc
-sleep 0.5  # the typed text is drawn within a frame or two
-shot="$E2E_TMP/typed.png"
-e2e_screenshot "$shot"
+  e2e_wait_window '^Probe$' >/dev/null
+  local client_x client_y edit_l edit_t edit_r edit_b ok_l ok_t ok_r ok_b
+  read -r _ client_x client_y <<<"$(e2e_wait_line "$out" '^client ')"
+  read -r _ edit_l edit_t edit_r edit_b <<<"$(e2e_wait_line "$out" '^edit ')"
+  read -r _ ok_l ok_t ok_r ok_b <<<"$(e2e_wait_line "$out" '^ok ')"
 
-# Between the button's left edge and its centred caption: the grey face.
-e2e_expect_pixel "$shot" $(((3 * ok_l + ok_r) / 4)) $(((ok_t + ok_b) / 2)) "$BUTTON_FACE" "the OK button's face"
-e2e_expect_pixel "$shot" $((client_x + 2)) $((client_y + 2)) "$DIALOG_BACKGROUND" "the dialog's background"
-# The typed text is drawn in the edit: something dark inside its frame.
-darkest=$(e2e_darkest "$shot" $((edit_l + 2)) $((edit_t + 2)) $((edit_r - edit_l - 4)) $((edit_b - edit_t - 4)))
-[ "$darkest" -lt 100 ] || e2e_fail "no text drawn in the edit (darkest pixel $darkest)"
+  xdotool type --delay 60 -- "$text"
+  sleep 0.5  # the typed text is drawn within a frame or two
+  local shot="$E2E_TMP/typed$*.png"
+  e2e_screenshot "$shot"
 
-xdotool key Return
-status=0
-e2e_wait_exit "$probe" || status=$?
-[ "$status" -eq 0 ] || e2e_fail "the probe ended with status $status, not through OK"
-text=$(e2e_wait_line "$out" '^text ')
-[ "$text" = "text abc" ] || e2e_fail "the edit held '${text#text }', expected 'abc'"
-e2e_note "typed text reached the edit and Enter pressed OK"
+  # Between the button's left edge and its centred caption: the grey face.
+  e2e_expect_pixel "$shot" $(((3 * ok_l + ok_r) / 4)) $(((ok_t + ok_b) / 2)) "$BUTTON_FACE" "the OK button's face"
+  e2e_expect_pixel "$shot" $((client_x + 2)) $((client_y + 2)) "$DIALOG_BACKGROUND" "the dialog's background"
+  # The typed text is drawn in the edit: something dark inside its frame.
+  local darkest
+  darkest=$(e2e_darkest "$shot" $((edit_l + 2)) $((edit_t + 2)) $((edit_r - edit_l - 4)) $((edit_b - edit_t - 4)))
+  [ "$darkest" -lt 100 ] || e2e_fail "no text drawn in the edit (darkest pixel $darkest)"
+
+  xdotool key Return
+  local status=0
+  e2e_wait_exit "$probe" || status=$?
+  [ "$status" -eq 0 ] || e2e_fail "the probe ended with status $status, not through OK"
+  local held
+  held=$(e2e_wait_line "$out" '^text ')
+  [ "$held" = "text $text" ] || e2e_fail "the edit held '${held#text }', expected '$text'"
+}
+
+# The input method on (as the session starts): characters come as text input.
+type_into_probe "abc"
+e2e_note "text input reached the edit and Enter pressed OK"
+
+# The input method off: characters come from the keys, with shift and punctuation.
+type_into_probe "Ab-1.5" --ime-off
+e2e_note "key presses typed their characters with the input method off"
