@@ -1,0 +1,101 @@
+#include "engine/saver_proc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include "engine/pattern_schedule.h"
+#include "params/parameter_store.h"
+#include "params/settings.h"
+#include "shell/saver_window.h"
+#include "tests/shell/saver_flow.h"
+
+namespace {
+
+using saver_testing::SaverFlow;
+
+class SaverProc : public SaverFlow {
+ protected:
+  int NonBlackPixels() const {
+    int count = 0;
+    for (int y = 0; y < session.backend().screenHeight(); ++y) {
+      for (int x = 0; x < session.backend().screenWidth(); ++x) {
+        if (session.pixel(saverWindow, x, y) != 0) ++count;
+      }
+    }
+    return count;
+  }
+};
+
+// Creation loads the settings, the parameter file and the switch sound and
+// starts the timer; destruction stops it and gives the sound back.
+TEST_F(SaverProc, CreationLoadsEverythingTheDrawingNeeds) {
+  WriteSetting("サイクル", "5");
+  WriteSetting("ドット数", "2");
+  {
+    std::ofstream file(session.windowsDirectory() / "quib.dat", std::ios::binary);
+    const std::int16_t count = 1;
+    const ParameterSet set = {20.0, 4.0, 0.25, 0.1};
+    file.write(reinterpret_cast<const char*>(&count), sizeof count);
+    file.write(reinterpret_cast<const char*>(&set), sizeof set);
+  }
+  bool checked = false;
+  session.then(
+      [&checked] {
+        EXPECT_EQ(saverSettings.pointsPerTick, 5);
+        EXPECT_EQ(saverSettings.pointsPerPattern, 2000);
+        EXPECT_EQ(parameterStore.count, 1);
+        EXPECT_EQ(parameterStore.current.A, 4.0);
+        EXPECT_NE(scheduleState.soundData, nullptr);
+        EXPECT_GT(scheduleState.patternCounter, 0);
+        EXPECT_EQ(scheduleState.patternCounter % 5, 0);
+        checked = true;
+      },
+      200);
+  ThenEndSaver();
+  EXPECT_EQ(RunSaver(), 0);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(scheduleState.soundData, nullptr);
+  EXPECT_GT(session.backend().stopCount(), 0);
+}
+
+// The background erase paints black and is answered 0 without the default
+// handling; the next tick draws on.
+TEST_F(SaverProc, BackgroundEraseFillsBlack) {
+  session.then(
+      [this] {
+        ASSERT_GT(NonBlackPixels(), 0);
+        const HDC dc = GetDC(saverWindow);
+        EXPECT_EQ(SendMessage(saverWindow, WM_ERASEBKGND, dc, 0), 0);
+        ReleaseDC(saverWindow, dc);
+        EXPECT_EQ(NonBlackPixels(), 0);
+      },
+      500);
+  session.then([this] { EXPECT_GT(NonBlackPixels(), 0); }, 100);
+  ThenEndSaver();
+  EXPECT_EQ(RunSaver(), 0);
+}
+
+// Any timer message advances the drawing by one tick, whatever its identifier.
+TEST_F(SaverProc, AnyTimerMessageDrawsOneTick) {
+  LONG afterTwo = 0;
+  session.then(
+      [&afterTwo] {
+        KillTimer(saverWindow, 200);
+        const LONG before = scheduleState.patternCounter;
+        const auto tick = static_cast<LONG>(saverSettings.pointsPerTick);
+        SendMessage(saverWindow, WM_TIMER, 7, 0);
+        EXPECT_EQ(scheduleState.patternCounter, before + tick);
+        SendMessage(saverWindow, WM_TIMER, 200, 0);
+        EXPECT_EQ(scheduleState.patternCounter, before + 2 * tick);
+        afterTwo = scheduleState.patternCounter;
+      },
+      100);
+  // With the timer killed nothing more is drawn.
+  session.then([&afterTwo] { EXPECT_EQ(scheduleState.patternCounter, afterTwo); }, 200);
+  ThenEndSaver();
+  EXPECT_EQ(RunSaver(), 0);
+}
+
+}  // namespace

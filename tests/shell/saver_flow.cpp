@@ -1,0 +1,109 @@
+#include "tests/shell/saver_flow.h"
+
+#include <cstring>
+
+#include "params/parameter_store.h"
+#include "params/resource_strings.h"
+#include "password/prompt.h"
+#include "password/scramble.h"
+#include "platform/core/cp932.h"
+#include "resources/resources.h"
+#include "shell/help_key.h"
+#include "shell/program_instance.h"
+#include "shell/saver_window.h"
+
+namespace saver_testing {
+
+namespace {
+
+void ResetProgramState() {
+  saverWindow = 0;
+  mouseAnchor = {0, 0};
+  anchorSet = 0;
+  promptActive = 0;
+  imeWasEnabled = 0;
+  helpMessage = 0;
+  helpHookInstance = nullptr;
+  nextHook = nullptr;
+  noticeOpen = 0;
+  promptImeWasOn = 0;
+  noticeClosing = 0;
+  resourceStrings = {};
+  ReinitialiseParameterStore();
+}
+
+}  // namespace
+
+SaverFlow::SaverFlow() {
+  ResetProgramState();
+  session.backend().setMaxVirtualTime(session.now() + RUN_LIMIT_MS);
+  SetCursorPos(START_X, START_Y);
+  RegisterProgramResources();
+  LoadAppName();
+  LoadResourceStrings();
+}
+
+SaverFlow::~SaverFlow() { ResetProgramState(); }
+
+void SaverFlow::Protect(const char* password) {
+  WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, "1",
+                            resourceStrings.profileFileName);
+  if (password == nullptr) return;
+  char scrambled[21] = {};
+  std::strncpy(scrambled, password, sizeof scrambled - 1);
+  ScramblePassword(scrambled);
+  WritePrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, scrambled,
+                            resourceStrings.profileFileName);
+}
+
+void SaverFlow::WriteSetting(const char* utf8Key, const char* value) {
+  WritePrivateProfileString(resourceStrings.appName, platform::Utf8ToCp932(utf8Key).c_str(), value,
+                            resourceStrings.profileFileName);
+}
+
+int SaverFlow::RunSaver() {
+  InstallHelpKey(programInstance);
+  if (CreateSaverWindow(programInstance, 0) == 0) {
+    RemoveHelpKey();
+    ADD_FAILURE() << "the saver window was not made";
+    return -1;
+  }
+  MSG message;
+  while (GetMessage(&message, 0, 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+  RemoveHelpKey();
+  return message.wParam;
+}
+
+void SaverFlow::PrepareAnotherRun() {
+  ResetProgramState();
+  UnregisterClass("WindowsScreenSaverClass", programInstance);
+  LoadAppName();
+  LoadResourceStrings();
+}
+
+HWND SaverFlow::PasswordDialog() const { return session.findTopLevel("ケルミナの壁紙"); }
+
+int SaverFlow::DialogCount() const {
+  int count = 0;
+  for (HWND window : session.topLevelWindows()) {
+    if (window != saverWindow) ++count;
+  }
+  return count;
+}
+
+bool SaverFlow::SaverRunning() const { return saverWindow != 0 && IsWindow(saverWindow); }
+
+void SaverFlow::ThenEndSaver(std::uint32_t afterMs) {
+  session.then(
+      [this] {
+        WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, "0",
+                                  resourceStrings.profileFileName);
+        session.pressKey(VK_SPACE);
+      },
+      afterMs);
+}
+
+}  // namespace saver_testing
