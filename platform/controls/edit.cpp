@@ -74,7 +74,7 @@ void Repaint(HWND window) { InvalidateRect(window, nullptr, FALSE); }
 void Notify(HWND window, WORD code) {
   HWND parent = GetParent(window);
   if (parent == 0) return;
-  SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(window)), MAKELONG(window, code));
+  SendMessage(parent, WM_COMMAND, GetWindowWord(window, GWW_ID), MAKELONG(window, code));
 }
 
 // The notifications of an edit go last, as the parent may do anything in

@@ -84,7 +84,7 @@ void Notify(HWND window, WORD code) {
   if (userAction && !(StyleOf(window) & LBS_NOTIFY)) return;
   HWND parent = GetParent(window);
   if (parent == 0 || !IsWindow(window)) return;
-  SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(window)), MAKELONG(window, code));
+  SendMessage(parent, WM_COMMAND, GetWindowWord(window, GWW_ID), MAKELONG(window, code));
 }
 
 void OnPaint(HWND window, ListBoxState& state) {
