@@ -1,0 +1,89 @@
+// The drawing loop's cost: the map's recurrence alone (the lower bound), one
+// PlotStep into a full-HD window, and one SaverTick of 80 and of 65535 points.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/pattern_schedule.h"
+#include "engine/plotter.h"
+#include "params/parameter_store.h"
+#include "params/settings.h"
+#include "platform/testing/headless_session.h"
+#include "shell/program_instance.h"
+
+namespace {
+
+constexpr int SCREEN_WIDTH = 1920;
+constexpr int SCREEN_HEIGHT = 1080;
+constexpr char BENCH_CLASS[] = "EngineBenchWindow";
+
+LRESULT BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A full-HD headless screen with one popup window covering it.
+class FullScreenWindow {
+ public:
+  FullScreenWindow() {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = BenchWindowProc;
+    wc.hInstance = programInstance;
+    wc.lpszClassName = BENCH_CLASS;
+    RegisterClass(&wc);
+    window_ = CreateWindow(BENCH_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0,
+                           programInstance, nullptr);
+  }
+  ~FullScreenWindow() {
+    DestroyWindow(window_);
+    UnregisterClass(BENCH_CLASS, programInstance);
+  }
+  HWND handle() const { return window_; }
+
+ private:
+  platform::testing::HeadlessSession session_{SCREEN_WIDTH, SCREEN_HEIGHT};
+  HWND window_ = 0;
+};
+
+void BM_BareOrbit(benchmark::State& state) {
+  const ParameterSet set = parameterStore.slots[0];
+  double x = 0.0;
+  double y = 0.0;
+  for (auto _ : state) {
+    const double newY = set.A - x;
+    const double s = std::sqrt(std::fabs(set.B * x - set.C));
+    x = x < 0 ? y + s : y - s;
+    y = newY;
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(y);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareOrbit);
+
+void BM_PlotStep(benchmark::State& state) {
+  ReinitialiseParameterStore();
+  FullScreenWindow window;
+  NextParameterSet();
+  RECT area;
+  GetClientRect(window.handle(), &area);
+  PlotSetup(area);
+  const HDC dc = GetDC(window.handle());
+  for (auto _ : state) PlotStep(dc);
+  ReleaseDC(window.handle(), dc);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlotStep);
+
+// Default settings but for the points per tick, so that a pattern switch
+// (with its clearing of the screen) comes every few ticks, as it does in use.
+void BM_SaverTick(benchmark::State& state) {
+  ReinitialiseParameterStore();
+  FullScreenWindow window;
+  saverSettings = {300000, static_cast<UINT>(state.range(0)), 0, 0};
+  ResetSchedule();
+  for (auto _ : state) SaverTick(window.handle());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaverTick)->Arg(80)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
