@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/user/dialog_class.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_lifecycle.h"
 #include "platform/winnls/ime_state.h"
@@ -11,6 +12,7 @@ void StartPlatform(std::unique_ptr<Backend> backend) {
   InstallBackend(std::move(backend));
   ResetUserState();
   ResetImeState();
+  RegisterDialogClass();
 }
 
 void StopPlatform() {

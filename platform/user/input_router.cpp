@@ -1,6 +1,7 @@
 #include "platform/user/input_router.h"
 
 #include "platform/user/activation.h"
+#include "platform/user/painting.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_tree.h"
 #include "platform/user/z_order.h"
@@ -35,7 +36,7 @@ void Deactivated(HWND window) {
 
 // The desktop lost what the window showed: it is painted again.
 void Exposed(HWND window) {
-  if (TopLevelRecord(window) != nullptr) InvalidateRect(window, nullptr, TRUE);
+  if (Window* record = TopLevelRecord(window)) RedrawArea(window, record->clientRect());
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ bool TakePaint(MSG* msg, const MessageFilter& filter) {
   return true;
 }
 
+// What was drawn is presented before each timer message too, so that a
+// program whose timer work outlasts the period is still seen drawing.
+bool TakeTimer(MSG* msg, const MessageFilter& filter, bool remove) {
+  if (!User().timers.take(msg, filter, remove, CurrentBackend().now())) return false;
+  PresentChangedSurfaces();
+  return true;
+}
+
 bool TakeQueued(MSG* msg, const MessageFilter& filter, bool remove) {
   UserState& user = User();
   return user.queue.take(msg, filter, remove) || user.queue.takeQuit(msg, filter, remove) ||
@@ -49,7 +57,8 @@ bool TakeReady(MSG* msg, const MessageFilter& filter, bool remove) {
     if (!event) break;
     RouteInput(*event);
   }
-  return TakePaint(msg, filter) || User().timers.take(msg, filter, remove, CurrentBackend().now());
+  if (TakePaint(msg, filter)) return true;
+  return TakeTimer(msg, filter, remove);
 }
 
 std::uint32_t Deadline(const MessageFilter& filter, WaitMode wait, std::uint32_t until) {
@@ -63,6 +72,7 @@ std::uint32_t Deadline(const MessageFilter& filter, WaitMode wait, std::uint32_t
 
 bool RetrieveMessage(MSG* msg, const MessageFilter& filter, bool remove, WaitMode wait, std::uint32_t until) {
   for (;;) {
+    if (wait == WaitMode::Until && CurrentBackend().now() > until) return false;
     if (TakeReady(msg, filter, remove)) {
       User().messageTime = msg->time;
       return true;

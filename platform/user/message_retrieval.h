@@ -1,6 +1,7 @@
 // Taking the next message: posted messages first, then WM_QUIT, then input,
-// then WM_PAINT, then WM_TIMER. When nothing is ready the changed surfaces
-// are presented and the backend waits for input until the next timer is due.
+// then WM_PAINT, then WM_TIMER. When nothing is ready (and before a timer
+// message) the changed surfaces are presented; when nothing is ready the
+// backend waits for input until the next timer is due.
 // GetMessage and PeekMessage are built on this, and so is the test driver's
 // pump.
 #pragma once
@@ -13,7 +14,7 @@ namespace platform {
 
 enum class WaitMode {
   None,     // take what is ready
-  Until,    // wait, but not past a given time
+  Until,    // wait, but not past a given time; take nothing once it has passed
   Forever,  // wait until a message comes
 };
 

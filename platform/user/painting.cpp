@@ -16,7 +16,7 @@ bool WaitsForPaint(const Window& record) { return !record.update.empty(); }
 
 HWND NeedingPaintWithin(HWND window, const MessageFilter& filter) {
   Window* record = LookupWindow(window);
-  if (record == nullptr || !record->visible()) return 0;
+  if (record == nullptr || !record->visible() || record->destroying) return 0;
   if (WaitsForPaint(*record) && filter.matchesWindow(window)) return window;
   const std::vector<HWND> children = record->children;
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -30,6 +30,24 @@ Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 RECT ToRECT(const Rect& r) {
   return {static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top), static_cast<std::int16_t>(r.right),
           static_cast<std::int16_t>(r.bottom)};
+}
+
+// WM_ERASEBKGND through a device context clipped to the update area; a
+// window that answers 0 has not erased and is asked again by BeginPaint.
+void EraseNow(HWND window) {
+  Window* record = LookupWindow(window);
+  if (record == nullptr || !record->visible() || record->destroying) return;
+  if (record->eraseNeeded && !record->update.empty()) {
+    const Point origin = ClientOriginInSurface(window);
+    const Rect area = record->update.translated(origin.x, origin.y);
+    const HDC dc = MakeWindowDC(window, VisibleClientInSurface(window).intersected(area));
+    const bool erased = dc != 0 && SendMessage(window, WM_ERASEBKGND, dc, 0) != 0;
+    ReleaseDC(window, dc);
+    record = LookupWindow(window);
+    if (record == nullptr) return;
+    record->eraseNeeded = !erased;
+  }
+  for (HWND child : std::vector<HWND>(record->children)) EraseNow(child);
 }
 
 void PaintNow(HWND window) {
@@ -56,6 +74,11 @@ void InvalidateArea(HWND window, const Rect& area, bool erase) {
     if (childRecord == nullptr) continue;
     InvalidateArea(child, cut.translated(-childRecord->rect.left, -childRecord->rect.top), erase);
   }
+}
+
+void RedrawArea(HWND window, const Rect& area) {
+  InvalidateArea(window, area, true);
+  if (IsShown(window)) EraseNow(window);
 }
 
 HWND WindowNeedingPaint(const MessageFilter& filter) {

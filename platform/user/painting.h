@@ -12,6 +12,11 @@ namespace platform {
 // Adds area (client coordinates of window) to the update areas of the window
 // and of every child it covers.
 void InvalidateArea(HWND window, const Rect& area, bool erase);
+// What the system itself uncovers (a window shown, moved, resized, exposed
+// on the desktop): the area is invalidated and its background erased at
+// once, parent before children; only WM_PAINT waits. A procedure that draws
+// with GetDC while painting thus keeps what it drew.
+void RedrawArea(HWND window, const Rect& area);
 // The first shown window the filter takes that waits for WM_PAINT, or 0.
 HWND WindowNeedingPaint(const MessageFilter& filter);
 // Hands every shown top-level surface that changed to the backend.

@@ -94,10 +94,10 @@ void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
   const Rect after{x, y, x + std::max(0, width), y + std::max(0, height)};
   if (after == before) return;
   const bool resized = after.width() != before.width() || after.height() != before.height();
-  if (record->isChild() && record->visible() && repaint) InvalidateArea(record->parent, before, true);
   Resize(*record, after);
   if (!record->isChild()) CurrentBackend().setWindowRect(window, after);
-  if (resized || repaint) InvalidateArea(window, record->clientRect(), true);
+  if (record->isChild() && record->visible() && repaint) RedrawArea(record->parent, before);
+  if (resized || repaint) RedrawArea(window, after.translated(-after.left, -after.top));
   if (after.left != before.left || after.top != before.top) SendMessage(window, WM_MOVE, 0, MAKELONG(x, y));
   if (resized) SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELONG(after.width(), after.height()));
 }

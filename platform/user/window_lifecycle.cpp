@@ -69,7 +69,7 @@ void TakeOffScreen(HWND window) {
   Window* record = LookupWindow(window);
   if (record == nullptr) return;
   if (record->isChild()) {
-    if (record->visible()) InvalidateArea(record->parent, record->rect, true);
+    if (record->visible()) RedrawArea(record->parent, record->rect);
   } else {
     PassActivationOn(window);
   }

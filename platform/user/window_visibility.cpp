@@ -15,9 +15,9 @@ namespace {
 void Show(HWND window) {
   Window* record = LookupWindow(window);
   record->style |= WS_VISIBLE;
-  InvalidateArea(window, record->clientRect(), true);
-  if (record->isChild()) return;
-  CurrentBackend().showWindow(window, true);
+  if (!record->isChild()) CurrentBackend().showWindow(window, true);
+  RedrawArea(window, record->clientRect());
+  if (LookupWindow(window) == nullptr || record->isChild()) return;
   ChangeActivation(window, WA_ACTIVE);
 }
 
@@ -28,7 +28,7 @@ void Hide(HWND window) {
   if (record == nullptr) return;
   record->style &= ~WS_VISIBLE;
   if (record->isChild()) {
-    InvalidateArea(record->parent, record->rect, true);
+    RedrawArea(record->parent, record->rect);
   } else {
     CurrentBackend().showWindow(window, false);
   }

@@ -18,6 +18,7 @@ MessageLog::MessageLog() {
   WNDCLASS wndClass{};
   wndClass.lpfnWndProc = Proc;
   wndClass.hCursor = LoadCursor(0, IDC_ARROW);
+  wndClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wndClass.lpszClassName = CLASS_NAME;
   RegisterClass(&wndClass);
   wndClass.style = CS_DBLCLKS;

@@ -1,6 +1,6 @@
 // A window class whose procedure records every message it gets, for tests
-// of the window system. Answers can be overridden per test; everything else
-// goes to DefWindowProc.
+// of the window system: the arrow cursor, a white background. Answers can be
+// overridden per test; everything else goes to DefWindowProc.
 #pragma once
 
 #include <functional>

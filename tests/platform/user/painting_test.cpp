@@ -125,7 +125,30 @@ TEST_F(Painting, ChangedSurfacesArePresentedWhenTheLoopWaits) {
   EXPECT_EQ(session.backend().window(window)->surface->pixel(1, 1), RED_PIXEL);
 }
 
-// The desktop losing the window's picture asks for a fresh paint.
+// A program whose timer work takes longer than the period never lets the
+// loop wait; what it draws reaches the desktop all the same.
+TEST_F(Painting, DrawingIsPresentedWhenTimersKeepTheLoopBusy) {
+  const HWND window = MakePopup(0, 0, 50, 50);
+  session.pumpUntilIdle();
+  int ticks = 0;
+  log.answer = [&](HWND target, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (target != window || message != WM_TIMER) return std::nullopt;
+    HDC dc = GetDC(window);
+    SetPixel(dc, ticks % 50, 0, RED);
+    ReleaseDC(window, dc);
+    ++ticks;
+    session.backend().advanceClock(40);
+    return 0;
+  };
+  SetTimer(window, 1, 1, nullptr);
+  const int presents = session.backend().window(window)->presentCount;
+  session.pump(400);
+  EXPECT_GE(ticks, 9);
+  EXPECT_GE(session.backend().window(window)->presentCount - presents, ticks - 1);
+}
+
+// The desktop losing the window's picture asks for a fresh paint, the
+// background erased at once.
 TEST_F(Painting, ExposedWindowsArePaintedAgain) {
   const HWND window = MakePopup(0, 0, 50, 50);
   session.pumpUntilIdle();
@@ -135,7 +158,37 @@ TEST_F(Painting, ExposedWindowsArePaintedAgain) {
   exposed.window = window;
   session.queueEvent(exposed);
   session.pumpUntilIdle();
+  EXPECT_EQ(log.numbers({WM_ERASEBKGND, WM_PAINT}, window), (std::vector<UINT>{WM_ERASEBKGND, WM_PAINT}));
+}
+
+// What the system uncovers is erased before WM_PAINT, so a procedure that
+// draws with GetDC and then leaves the paint to the default keeps its
+// drawing; a program's own InvalidateRect leaves the erase to BeginPaint.
+TEST_F(Painting, SystemRedrawsEraseAtOnceProgramInvalidationsInBeginPaint) {
+  WNDCLASS wndClass{};
+  wndClass.lpfnWndProc = MessageLog::Proc;
+  wndClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wndClass.lpszClassName = "DrawsThenDefaults";
+  RegisterClass(&wndClass);
+  const HWND window = MakePopup(0, 0, 50, 50, 0, 0, "DrawsThenDefaults");
+  log.answer = [&](HWND target, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (target != window || message != WM_PAINT) return std::nullopt;
+    HDC dc = GetDC(window);
+    SetPixel(dc, 5, 5, RED);
+    ReleaseDC(window, dc);
+    return std::nullopt;  // DefWindowProc's BeginPaint and EndPaint
+  };
+  ShowWindow(window, SW_SHOWNORMAL);
+  EXPECT_EQ(log.numbers({WM_ERASEBKGND, WM_PAINT}, window), (std::vector<UINT>{WM_ERASEBKGND}));
+  session.pumpUntilIdle();
+  EXPECT_EQ(session.pixel(window, 5, 5), RED_PIXEL);
+  EXPECT_EQ(session.pixel(window, 6, 6), WHITE);
+
+  log.clear();
+  InvalidateRect(window, nullptr, TRUE);
+  session.pumpUntilIdle();
   EXPECT_EQ(log.numbers({WM_ERASEBKGND, WM_PAINT}, window), (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND}));
+  EXPECT_EQ(session.pixel(window, 5, 5), WHITE);
 }
 
 TEST_F(Painting, HiddenWindowsAreNotPaintedUntilShown) {
