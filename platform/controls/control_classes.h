@@ -1,0 +1,18 @@
+// The window classes of the dialog controls: BUTTON, STATIC, EDIT and
+// LISTBOX, registered once when the platform starts. The controls are
+// clients of the window manager: they use the public Windows interface and
+// draw with the style painter.
+#pragma once
+
+#include <string>
+
+#include "platform/win16/types.h"
+
+namespace platform {
+
+void RegisterControlClasses();
+
+// A control's window text (CP932), as GetWindowText gives it.
+std::string ReadControlText(HWND control);
+
+}  // namespace platform
