@@ -1,11 +1,10 @@
 // The cost of showing the saver's drawing on a desktop: a full-HD window
 // surface that got 80 new points (one tick at the default settings) is
-// presented, uploaded to its texture and shown, as the SDL backend does once
-// per display frame. Two stand-ins for a display: SDL's offscreen driver with
-// the renderer SDL picks for it (OpenGL through EGL when Mesa is there, so a
-// GL texture upload), and the dummy driver with SDL's software renderer.
-// CPU time counts every thread of the process (a software GL renders on
-// worker threads).
+// presented and shown, as the SDL backend does once per display frame. Two
+// stand-ins for a display: SDL's offscreen driver and its dummy driver. With
+// no GPU on either, the backend draws into the window's framebuffer (the
+// label says which way it went). CPU time counts every thread of the process
+// (a software GL would render on worker threads).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,11 +21,11 @@ constexpr int POINTS_PER_TICK = 80;
 constexpr HWND BENCH_WINDOW = 1;
 constexpr std::uint32_t POINT_COLOUR = 0xFFFF00;
 
-std::string RendererName() {
+std::string PresenterName() {
   SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
   SDL_RendererInfo info{};
-  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "unknown renderer";
-  return info.name;
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "window framebuffer";
+  return std::string("texture of the ") + info.name + " renderer";
 }
 
 void BM_PresentFullHD(benchmark::State& state, const char* videoDriver) {
@@ -42,7 +41,7 @@ void BM_PresentFullHD(benchmark::State& state, const char* videoDriver) {
   platform::Surface surface(SCREEN_WIDTH, SCREEN_HEIGHT);
   sdl.present(BENCH_WINDOW, surface);
   sdl.showChangedWindows();  // the first frame uploads the whole surface
-  state.SetLabel(RendererName());
+  state.SetLabel(PresenterName());
 
   // The orbit's points land all over the screen, so the changed part spans most of it.
   std::minstd_rand random(1);

@@ -38,8 +38,8 @@ void SetDesktopHints() {
   SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that activates a window reaches it
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  // SDL's software renderer draws into the desktop's own framebuffer (X11:
-  // shared memory), not through a GL texture of its own.
+  // A window's framebuffer is the desktop's own (X11: shared memory), not a
+  // GL texture that SDL would draw whole every frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
@@ -77,7 +77,7 @@ void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   options.visible = desc.visible;
   options.icon = desc.icon;
   std::string error;
-  std::unique_ptr<SdlWindow> sdl = SdlWindow::Create(options, renderer_, &error);
+  std::unique_ptr<SdlWindow> sdl = SdlWindow::Create(options, presenter_, &error);
   if (!sdl) {
     std::fprintf(stderr, "quib: cannot make a window: %s\n", error.c_str());
     return;
@@ -203,7 +203,7 @@ void SdlBackend::coverOtherMonitors() {
     options.screenRect = DisplayRect(display);
     options.borderless = true;
     options.onTop = true;
-    if (std::unique_ptr<SdlWindow> cover = SdlWindow::Create(options, renderer_, nullptr)) {
+    if (std::unique_ptr<SdlWindow> cover = SdlWindow::Create(options, presenter_, nullptr)) {
       covers_.push_back(std::move(cover));
     }
   }

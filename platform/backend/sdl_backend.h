@@ -86,7 +86,7 @@ class SdlBackend final : public Backend {
   std::map<HWND, TopLevel> windows_;
   std::vector<std::unique_ptr<SdlWindow>> covers_;  // black windows over the other monitors
   SdlAudio audio_;
-  RendererChoice renderer_ = RendererChoice::Undecided;
+  PresenterChoice presenter_ = PresenterChoice::Undecided;
   std::uint32_t frameMs_;
   std::uint32_t nextFrame_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,15 +82,18 @@ TEST(SdlBackendStartTest, NoDisplayGivesNoBackendAndSaysWhy) {
   EXPECT_NE(error.find("cannot open a display"), std::string::npos) << error;
 }
 
-// What a window shows, read back from its renderer (the dummy driver renders in memory).
-class SdlWindowTest : public ::testing::Test {
+// What a window shows, read back from where its presenter put it (the dummy
+// driver renders in memory). Both presenters run on the dummy driver: the
+// texture one on SDL's software renderer.
+class SdlWindowTest : public ::testing::TestWithParam<PresenterChoice> {
  protected:
   void SetUp() override {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     std::string error;
-    RendererChoice renderer = RendererChoice::Undecided;
-    window_ = SdlWindow::Create(SdlWindowOptions{"Probe", {0, 0, 64, 48}}, renderer, &error);
+    PresenterChoice choice = GetParam();
+    window_ = SdlWindow::Create(SdlWindowOptions{"Probe", {0, 0, 64, 48}}, choice, &error);
     ASSERT_TRUE(window_) << error;
+    ASSERT_EQ(choice, GetParam());
   }
   void TearDown() override {
     window_.reset();
@@ -97,17 +101,26 @@ class SdlWindowTest : public ::testing::Test {
   }
 
   std::uint32_t shownPixel(int x, int y) {
-    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(window_->id()));
-    std::uint32_t pixel = 0;
-    SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    return pixel & 0xFFFFFF;
+    SDL_Window* window = SDL_GetWindowFromID(window_->id());
+    if (GetParam() == PresenterChoice::Texture) {
+      std::uint32_t pixel = 0;
+      SDL_Rect one{x, y, 1, 1};
+      SDL_RenderReadPixels(SDL_GetRenderer(window), &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
+      return pixel & 0xFFFFFF;
+    }
+    SDL_Surface* framebuffer = SDL_GetWindowSurface(window);
+    const auto* row = static_cast<const std::uint8_t*>(framebuffer->pixels) + y * framebuffer->pitch;
+    std::uint32_t value = 0;
+    std::memcpy(&value, row + x * framebuffer->format->BytesPerPixel, framebuffer->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, framebuffer->format, &r, &g, &b);
+    return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
   }
 
   std::unique_ptr<SdlWindow> window_;
 };
 
-TEST_F(SdlWindowTest, ShowsTheChangedPartsOfItsSurface) {
+TEST_P(SdlWindowTest, ShowsTheChangedPartsOfItsSurface) {
   Surface surface(64, 48, 0x123456);
   window_->markChanged(surface);
   ASSERT_TRUE(window_->needsFrame());
@@ -126,14 +139,14 @@ TEST_F(SdlWindowTest, ShowsTheChangedPartsOfItsSurface) {
   EXPECT_EQ(shownPixel(20, 20), 0x123456u);
 }
 
-TEST_F(SdlWindowTest, ANewOrResizedSurfaceIsShownWhole) {
+TEST_P(SdlWindowTest, ANewOrResizedSurfaceIsShownWhole) {
   Surface first(64, 48, 0x111111);
   window_->markChanged(first);
   window_->showFrame();
 
   Surface second(64, 48, 0x222222);
   second.clearDirty();
-  second.setPixel(1, 1, 0x333333);  // only one pixel marked, yet the texture has never held this surface
+  second.setPixel(1, 1, 0x333333);  // only one pixel marked, yet this window has never shown this surface
   window_->markChanged(second);
   window_->showFrame();
   EXPECT_EQ(shownPixel(50, 40), 0x222222u);
@@ -145,6 +158,25 @@ TEST_F(SdlWindowTest, ANewOrResizedSurfaceIsShownWhole) {
   window_->showFrame();
   EXPECT_EQ(shownPixel(20, 20), 0x444444u);
   EXPECT_EQ(shownPixel(50, 40), 0u) << "outside the smaller surface the window is black";
+}
+
+std::string PresenterName(const ::testing::TestParamInfo<PresenterChoice>& choice) {
+  return choice.param == PresenterChoice::Texture ? "Texture" : "Framebuffer";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPresenters, SdlWindowTest,
+                         ::testing::Values(PresenterChoice::Texture, PresenterChoice::Framebuffer), PresenterName);
+
+// SDL's software renderer is no GPU: an undecided choice goes to the framebuffer.
+TEST(SdlPresenterChoiceTest, WithoutAGpuWindowsDrawIntoTheirFramebuffer) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  PresenterChoice choice = PresenterChoice::Undecided;
+  std::string error;
+  std::unique_ptr<SdlWindow> window = SdlWindow::Create(SdlWindowOptions{"Probe", {0, 0, 16, 16}}, choice, &error);
+  EXPECT_TRUE(window) << error;
+  EXPECT_EQ(choice, PresenterChoice::Framebuffer);
+  window.reset();
+  SDL_Quit();
 }
 
 }  // namespace

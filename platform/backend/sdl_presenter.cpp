@@ -1,0 +1,173 @@
+#include "platform/backend/sdl_presenter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Our 0x00RRGGBB pixels as they are: SDL's RGB888 is 32-bit XRGB, the top
+// byte unused. Desktops' framebuffers are mostly of that format, so rows are
+// copied without converting them.
+constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_RGB888;
+constexpr int kBytesPerPixel = 4;
+
+constexpr unsigned kGlRenderer = 0x1F01;  // glGetString's GL_RENDERER
+constexpr std::array<const char*, 3> kCpuGlDrivers{"llvmpipe", "softpipe", "Software Rasterizer"};
+
+SDL_Rect SdlRect(const Rect& r) { return {r.left, r.top, r.width(), r.height()}; }
+
+const std::uint32_t* PixelsAt(const Surface& surface, const Rect& part) { return surface.row(part.top) + part.left; }
+
+class TexturePresenter final : public SdlPresenter {
+ public:
+  explicit TexturePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  TexturePresenter(const TexturePresenter&) = delete;
+  TexturePresenter& operator=(const TexturePresenter&) = delete;
+  ~TexturePresenter() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+  }
+
+  void show(const Surface* surface, const Rect& changed, bool /*resend: every frame draws everything*/) override {
+    if (surface) upload(*surface, changed);
+    if (!textureCoversOutput()) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+      SDL_RenderClear(renderer_);
+    }
+    if (texture_) {
+      SDL_Rect whole{0, 0, width_, height_};
+      SDL_RenderCopy(renderer_, texture_, &whole, &whole);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  void upload(const Surface& surface, const Rect& changed) {
+    bool fresh = !texture_ || surface.width() != width_ || surface.height() != height_;
+    if (fresh && !makeTexture(surface.width(), surface.height())) return;
+    Rect part = fresh ? surface.bounds() : changed.intersected(surface.bounds());
+    if (part.empty()) return;
+    SDL_Rect area = SdlRect(part);
+    SDL_UpdateTexture(texture_, &area, PixelsAt(surface, part), surface.width() * kBytesPerPixel);
+  }
+
+  bool makeTexture(int width, int height) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    width_ = height_ = 0;
+    if (width <= 0 || height <= 0) return false;
+    texture_ = SDL_CreateTexture(renderer_, kSurfaceFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture_) return false;
+    width_ = width;
+    height_ = height;
+    return true;
+  }
+
+  bool textureCoversOutput() const {
+    if (!texture_) return false;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return width_ >= width && height_ >= height;
+  }
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+class FramebufferPresenter final : public SdlPresenter {
+ public:
+  explicit FramebufferPresenter(SDL_Window* window) : window_(window) {}
+
+  void show(const Surface* surface, const Rect& changed, bool resend) override {
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    // A new framebuffer (the first, or after a resize) holds nothing yet; a
+    // surface of another size leaves nothing of the last one standing.
+    bool fresh = target != target_ || target->w != targetWidth_ || target->h != targetHeight_ ||
+                 (surface && (surface->width() != surfaceWidth_ || surface->height() != surfaceHeight_));
+    remember(target, surface);
+    if (fresh) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    Rect part = surface ? (fresh ? surface->bounds() : changed.intersected(surface->bounds())) : Rect{};
+    part = part.intersected({0, 0, target->w, target->h});
+    if (!part.empty()) copy(*surface, part, target);
+    if (fresh || resend) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (!part.empty()) {
+      SDL_Rect area = SdlRect(part);
+      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    }
+  }
+
+ private:
+  void remember(SDL_Surface* target, const Surface* surface) {
+    target_ = target;
+    targetWidth_ = target->w;
+    targetHeight_ = target->h;
+    if (!surface) return;
+    surfaceWidth_ = surface->width();
+    surfaceHeight_ = surface->height();
+  }
+
+  static void copy(const Surface& surface, const Rect& part, SDL_Surface* target) {
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    auto* destination = static_cast<std::uint8_t*>(target->pixels) + part.top * target->pitch +
+                        part.left * target->format->BytesPerPixel;
+    SDL_ConvertPixels(part.width(), part.height(), kSurfaceFormat, PixelsAt(surface, part),
+                      surface.width() * kBytesPerPixel, target->format->format, destination, target->pitch);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  }
+
+  SDL_Window* window_;
+  const SDL_Surface* target_ = nullptr;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
+};
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  if (SDL_Renderer* synced = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return synced;
+  return SDL_CreateRenderer(window, -1, 0);
+}
+
+// A renderer of SDL's GL family on a driver that rasterises on the CPU. Its
+// GL context is the current one right after it was made.
+bool RendersWithCpuGl(const SDL_RendererInfo& info) {
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* driver = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!driver) return false;
+  return std::any_of(kCpuGlDrivers.begin(), kCpuGlDrivers.end(),
+                     [driver](const char* name) { return std::strstr(driver, name) != nullptr; });
+}
+
+bool DrawsOnGpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  return (info.flags & SDL_RENDERER_ACCELERATED) != 0 && !RendersWithCpuGl(info);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPresenter> CreatePresenter(SDL_Window* window, PresenterChoice& choice) {
+  if (choice != PresenterChoice::Framebuffer) {
+    if (SDL_Renderer* renderer = CreateRenderer(window)) {
+      if (choice == PresenterChoice::Texture || DrawsOnGpu(renderer)) {
+        choice = PresenterChoice::Texture;
+        return std::make_unique<TexturePresenter>(renderer);
+      }
+      SDL_DestroyRenderer(renderer);
+    }
+  }
+  choice = PresenterChoice::Framebuffer;
+  return std::make_unique<FramebufferPresenter>(window);
+}
+
+}  // namespace platform
