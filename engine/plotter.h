@@ -31,8 +31,9 @@ constexpr int LAST_COLOUR = 15;
 COLORREF PlotColour(int colourIndex);
 
 // Converts a scaled coordinate to a pixel coordinate: truncation toward zero,
-// keeping the low 16 bits of the integer (two's complement). A non-finite
-// value has no integer and gives no pixel: false.
+// keeping the low 16 bits of the integer (two's complement), for finite
+// values of any size. A non-finite value (an orbit that overflowed, or a
+// scale of 0) has no integer and gives no pixel: false.
 bool TruncateToPixel(double v, std::int16_t& pixel);
 
 // Prepares a new pattern with the store's current set on the area (left,
