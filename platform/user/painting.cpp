@@ -18,18 +18,11 @@ HWND NeedingPaintWithin(HWND window, const MessageFilter& filter) {
   Window* record = LookupWindow(window);
   if (record == nullptr || !record->visible() || record->destroying) return 0;
   if (WaitsForPaint(*record) && filter.matchesWindow(window)) return window;
-  const std::vector<HWND> children = record->children;
+  const std::vector<HWND>& children = record->children;
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if (HWND found = NeedingPaintWithin(*child, filter)) return found;
   }
   return 0;
-}
-
-Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-
-RECT ToRECT(const Rect& r) {
-  return {static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top), static_cast<std::int16_t>(r.right),
-          static_cast<std::int16_t>(r.bottom)};
 }
 
 // WM_ERASEBKGND through a device context clipped to the update area; a
@@ -83,7 +76,7 @@ void RedrawArea(HWND window, const Rect& area) {
 
 HWND WindowNeedingPaint(const MessageFilter& filter) {
   if (!filter.matchesNumber(WM_PAINT)) return 0;
-  for (HWND window : std::vector<HWND>(User().windows.topLevels())) {
+  for (HWND window : User().windows.topLevels()) {
     if (HWND found = NeedingPaintWithin(window, filter)) return found;
   }
   return 0;

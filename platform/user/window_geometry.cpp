@@ -11,6 +11,13 @@
 
 namespace platform {
 
+Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+RECT ToRECT(const Rect& rect) {
+  return {static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(rect.top),
+          static_cast<std::int16_t>(rect.right), static_cast<std::int16_t>(rect.bottom)};
+}
+
 Point ClientOriginInSurface(HWND window) {
   Point origin;
   for (Window* record = LookupWindow(window); record != nullptr && record->isChild();
@@ -44,11 +51,6 @@ Rect VisibleClientInSurface(HWND window) {
 using namespace platform;
 
 namespace {
-
-RECT ToRECT(const Rect& r) {
-  return {static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top), static_cast<std::int16_t>(r.right),
-          static_cast<std::int16_t>(r.bottom)};
-}
 
 void Resize(Window& record, const Rect& rect) {
   record.rect = rect;

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// The program's 16-bit rectangles and the layer's own.
+Rect ToRect(const RECT& rect);
+RECT ToRECT(const Rect& rect);
+
 Point ClientOriginOnScreen(HWND window);
 Point ClientOriginInSurface(HWND window);
 // The client rectangle cut by those of all ancestors, in surface coordinates.

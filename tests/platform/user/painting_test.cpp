@@ -64,6 +64,22 @@ TEST_F(Painting, ParentsPaintBeforeTheirChildren) {
   EXPECT_EQ(painted, (std::vector<HWND>{window, child}));
 }
 
+// UpdateWindow paints at once what waits, the window and then its children.
+TEST_F(Painting, UpdateWindowPaintsAtOnce) {
+  const HWND window = MakePopup(0, 0, 200, 200);
+  const HWND child = MakeChild(window, 1, 10, 10, 50, 50);
+  session.pumpUntilIdle();
+  log.clear();
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+  std::vector<HWND> painted;
+  for (const auto& paint : log.of({WM_PAINT})) painted.push_back(paint.window);
+  EXPECT_EQ(painted, (std::vector<HWND>{window, child}));
+  log.clear();
+  session.pumpUntilIdle();
+  EXPECT_TRUE(log.of({WM_PAINT}).empty());
+}
+
 // BeginPaint erases with the class brush (WM_ERASEBKGND carries the DC) and
 // clips the drawing to the update area.
 TEST_F(Painting, EraseUsesTheClassBrushAndPaintIsClippedToTheUpdateArea) {
