@@ -1,4 +1,5 @@
 // DialogBox and EndDialog: a template made into a dialog and run modally.
+#include "platform/backend/backend.h"
 #include "platform/user/dialog_builder.h"
 #include "platform/user/dialog_modal_loop.h"
 #include "platform/user/dialog_state.h"
@@ -12,7 +13,7 @@ constexpr int DIALOG_FAILED = -1;
 
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(templateName);
-  if (dialogTemplate == nullptr) return DIALOG_FAILED;
+  if (dialogTemplate == nullptr || !HasBackend()) return DIALOG_FAILED;
   HWND dialog = CreateDialogFromTemplate(instance, *dialogTemplate, OwningTopLevel(owner), proc);
   if (dialog == 0) return DIALOG_FAILED;
   return RunModalDialog(dialog, MSGF_DIALOGBOX);

@@ -47,6 +47,7 @@ namespace {
 // Windows 3.1 dialogs are white.
 constexpr int DIALOG_BACKGROUND_BRUSH = WHITE_BRUSH;
 
+// As Esc does: a disabled Cancel button refuses, as on Windows.
 void CloseAsCancel(HWND dialog) {
   HWND cancel = GetDlgItem(dialog, IDCANCEL);
   if (cancel != 0 && !IsWindowEnabled(cancel)) return;
