@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Shared helpers of the end-to-end tests, sourced by each tests/e2e/*.sh:
 # a private X server, programs run in the background, waiting for windows
 # and output, screenshots and pixels. Everything started here is stopped,
@@ -7,6 +8,9 @@
 #   e2e_start_x
 #   e2e_start "$build/some_program" >"$E2E_TMP/out"
 #   e2e_wait_window 'Title'
+#
+# Run by itself (ctest runs every script here), it checks the helpers on a
+# bare X server.
 
 E2E_SCREEN=1024x768x24
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}  # seconds any single wait may take
@@ -35,10 +39,11 @@ e2e_note() { echo "e2e: $*"; }
 # Starts Xvfb on a display number it picks itself (-displayfd), without
 # resetting when its last client goes (-noreset: otherwise the pointer jumps
 # back to the middle between two xdotool calls), and exports DISPLAY once
-# the server answers.
+# the server answers. The root window shows the grey weave (-retro), not
+# black, so that a screen covered in black is told from a bare one.
 e2e_start_x() {
   local number_file="$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -noreset -nolisten tcp 3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -noreset -retro -nolisten tcp 3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   local tries=$((E2E_TIMEOUT * 10))
   while [ ! -s "$number_file" ]; do
@@ -119,3 +124,19 @@ e2e_expect_pixel() {
   actual=$(e2e_pixel "$file" "$x" "$y")
   [ "${actual^^}" = "${expected^^}" ] || e2e_fail "$what at ($x, $y) is #$actual, expected #$expected"
 }
+
+# The check of the helpers themselves, when this file is run rather than sourced.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  e2e_start_x
+  read -r width height <<<"$(xdotool getdisplaygeometry)"
+  [ "${width}x${height}x24" = "$E2E_SCREEN" ] || e2e_fail "the screen is ${width}x${height}, not $E2E_SCREEN"
+  shot="$E2E_TMP/root.png"
+  e2e_screenshot "$shot"
+  pixel=$(e2e_pixel "$shot" 0 0)
+  [[ "$pixel" =~ ^[0-9A-Fa-f]{6}$ ]] || e2e_fail "no pixel read from the screenshot ('$pixel')"
+  [ "$(e2e_darkest "$shot" 0 0 16 16)" -lt 128 ] || e2e_fail "the root's weave has no dark pixel"
+  [ "$(convert "$shot" -colorspace Gray -format '%[fx:int(255*maxima+0.5)]' info:)" -gt 128 ] ||
+    e2e_fail "the bare root is black: a screen covered in black could not be told from it"
+  e2e_note "the X server, screenshots and pixel reading work"
+fi
