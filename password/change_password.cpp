@@ -1,0 +1,196 @@
+#include "password/change_password.h"
+
+#include "params/resource_strings.h"
+#include "password/prompt.h"
+#include "password/scramble.h"
+#include "shell/help_key.h"
+
+namespace {
+
+constexpr WPARAM PASSWORD_LIMIT = 20;
+constexpr int PASSWORD_BUFFER = PASSWORD_LIMIT + 1;
+
+constexpr int OLD_PASSWORD_LABEL = 100;
+constexpr int NEW_PASSWORD_LABEL = 101;
+constexpr int RETYPED_PASSWORD_LABEL = 102;
+constexpr int OLD_PASSWORD_EDIT = 104;
+constexpr int NEW_PASSWORD_EDIT = 105;
+constexpr int RETYPED_PASSWORD_EDIT = 106;
+
+constexpr DWORD PASSWORD_HELP_CONTEXT = 9000;
+
+}  // namespace
+
+char storedPassword[PASSWORD_BUFFER] = "";
+HWND oldPasswordEdit = 0;
+HWND newPasswordEdit = 0;
+HWND retypedPasswordEdit = 0;
+HWND passwordOkButton = 0;
+HWND oldPasswordLabel = 0;
+HWND newPasswordLabel = 0;
+HWND retypedPasswordLabel = 0;
+BOOL changeImeWasOn = 0;
+BOOL helpStarted = 0;
+
+namespace {
+
+bool PasswordIsStored() { return storedPassword[0] != '\0'; }
+
+bool EditHoldsText(HWND dialog, int id) {
+  char text[PASSWORD_BUFFER];
+  GetDlgItemText(dialog, id, text, PASSWORD_BUFFER);
+  return text[0] != '\0';
+}
+
+void SetNewPasswordFieldsEnabled(BOOL enable) {
+  EnableWindow(newPasswordEdit, enable);
+  EnableWindow(newPasswordLabel, enable);
+  EnableWindow(retypedPasswordEdit, enable);
+  EnableWindow(retypedPasswordLabel, enable);
+}
+
+void MakeDefault(HWND dialog, int id) { SendMessage(dialog, DM_SETDEFID, static_cast<WPARAM>(id), 0); }
+
+void ClearEdit(HWND dialog, int id) { SetDlgItemText(dialog, id, ""); }
+
+void QuitHelp(HWND dialog) {
+  if (helpStarted != 0) WinHelp(dialog, resourceStrings.helpFileName, HELP_QUIT, 0);
+}
+
+BOOL OnInitDialog(HWND dialog) {
+  oldPasswordEdit = GetDlgItem(dialog, OLD_PASSWORD_EDIT);
+  newPasswordEdit = GetDlgItem(dialog, NEW_PASSWORD_EDIT);
+  retypedPasswordEdit = GetDlgItem(dialog, RETYPED_PASSWORD_EDIT);
+  passwordOkButton = GetDlgItem(dialog, IDOK);
+  oldPasswordLabel = GetDlgItem(dialog, OLD_PASSWORD_LABEL);
+  newPasswordLabel = GetDlgItem(dialog, NEW_PASSWORD_LABEL);
+  retypedPasswordLabel = GetDlgItem(dialog, RETYPED_PASSWORD_LABEL);
+  PostMessage(oldPasswordEdit, EM_LIMITTEXT, PASSWORD_LIMIT, 0);
+  PostMessage(newPasswordEdit, EM_LIMITTEXT, PASSWORD_LIMIT, 0);
+  PostMessage(retypedPasswordEdit, EM_LIMITTEXT, PASSWORD_LIMIT, 0);
+  GetPrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, "", storedPassword,
+                          PASSWORD_BUFFER, resourceStrings.profileFileName);
+  if (PasswordIsStored()) {
+    SetNewPasswordFieldsEnabled(FALSE);
+    SetFocus(oldPasswordEdit);
+  } else {
+    EnableWindow(oldPasswordEdit, FALSE);
+    EnableWindow(oldPasswordLabel, FALSE);
+    MakeDefault(dialog, IDCANCEL);
+    EnableWindow(passwordOkButton, FALSE);
+    SetFocus(newPasswordEdit);
+  }
+  return FALSE;  // the focus stays where it was put
+}
+
+// The input method is off while any of the three edits has the focus.
+void SwitchInputMethod(WORD notification) {
+  if (notification == EN_SETFOCUS) {
+    changeImeWasOn = WINNLSEnableIME(0, FALSE);
+  } else if (notification == EN_KILLFOCUS) {
+    if (changeImeWasOn != 0) WINNLSEnableIME(0, TRUE);
+  }
+}
+
+// The new-password fields are open exactly while an old password is typed.
+BOOL OnOldPasswordNotification(HWND dialog) {
+  SetNewPasswordFieldsEnabled(EditHoldsText(dialog, OLD_PASSWORD_EDIT) ? TRUE : FALSE);
+  return FALSE;
+}
+
+// With no password stored, OK is open and the default exactly while a new
+// password is typed; Cancel is the default otherwise.
+BOOL OnNewPasswordNotification(HWND dialog) {
+  const bool typed = EditHoldsText(dialog, NEW_PASSWORD_EDIT);
+  if (PasswordIsStored()) {
+    EnableWindow(passwordOkButton, TRUE);
+    return FALSE;
+  }
+  MakeDefault(dialog, typed ? IDOK : IDCANCEL);
+  EnableWindow(passwordOkButton, typed ? TRUE : FALSE);
+  return FALSE;
+}
+
+BOOL RefuseWrongOldPassword(HWND dialog) {
+  MessageBox(dialog, resourceStrings.wrongOldPasswordText, resourceStrings.passwordChangeCaption, MB_ICONHAND | MB_OK);
+  ClearEdit(dialog, NEW_PASSWORD_EDIT);
+  ClearEdit(dialog, RETYPED_PASSWORD_EDIT);
+  ClearEdit(dialog, OLD_PASSWORD_EDIT);
+  SetFocus(oldPasswordEdit);
+  return FALSE;
+}
+
+BOOL RefuseDifferingEntries(HWND dialog) {
+  MessageBox(dialog, resourceStrings.passwordMismatchText, resourceStrings.passwordChangeCaption, MB_ICONHAND | MB_OK);
+  ClearEdit(dialog, NEW_PASSWORD_EDIT);
+  ClearEdit(dialog, RETYPED_PASSWORD_EDIT);
+  SetFocus(newPasswordEdit);
+  return FALSE;
+}
+
+// The old password is tested first, and only when one is stored; the two
+// new entries are compared as typed. An empty new password clears it.
+BOOL OnOk(HWND dialog) {
+  char oldPassword[PASSWORD_BUFFER];
+  char newPassword[PASSWORD_BUFFER];
+  char retypedPassword[PASSWORD_BUFFER];
+  GetDlgItemText(dialog, OLD_PASSWORD_EDIT, oldPassword, PASSWORD_BUFFER);
+  ScramblePassword(oldPassword);
+  GetDlgItemText(dialog, NEW_PASSWORD_EDIT, newPassword, PASSWORD_BUFFER);
+  GetDlgItemText(dialog, RETYPED_PASSWORD_EDIT, retypedPassword, PASSWORD_BUFFER);
+  if (PasswordIsStored() && lstrcmpi(oldPassword, storedPassword) != 0) return RefuseWrongOldPassword(dialog);
+  if (lstrcmpi(newPassword, retypedPassword) != 0) return RefuseDifferingEntries(dialog);
+  EndDialog(dialog, 1);
+  ScramblePassword(newPassword);
+  WritePrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, newPassword,
+                            resourceStrings.profileFileName);
+  QuitHelp(dialog);
+  return TRUE;
+}
+
+BOOL OnCancel(HWND dialog) {
+  EndDialog(dialog, 0);
+  QuitHelp(dialog);
+  return FALSE;
+}
+
+BOOL OnCommand(HWND dialog, WPARAM id, LPARAM lParam) {
+  switch (id) {
+    case OLD_PASSWORD_EDIT:
+      SwitchInputMethod(HIWORD(lParam));
+      return OnOldPasswordNotification(dialog);
+    case NEW_PASSWORD_EDIT:
+      SwitchInputMethod(HIWORD(lParam));
+      return OnNewPasswordNotification(dialog);
+    case RETYPED_PASSWORD_EDIT:
+      SwitchInputMethod(HIWORD(lParam));
+      return FALSE;
+    case IDOK:
+      return OnOk(dialog);
+    case IDCANCEL:
+      return OnCancel(dialog);
+    default:
+      return FALSE;
+  }
+}
+
+BOOL OnHelp(HWND dialog) {
+  helpStarted = WinHelp(dialog, resourceStrings.helpFileName, HELP_CONTEXT, PASSWORD_HELP_CONTEXT);
+  if (helpStarted == 0) MessageBox(dialog, resourceStrings.helpMemoryText, dialogTitle, MB_OK);
+  return FALSE;
+}
+
+bool IsHelpMessage(UINT message) { return helpMessage != 0 && message == helpMessage; }
+
+}  // namespace
+
+BOOL DLGCHANGEPASSWORD(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return OnInitDialog(dialog);
+    case WM_COMMAND:
+      return OnCommand(dialog, wParam, lParam);
+    default:
+      return IsHelpMessage(message) ? OnHelp(dialog) : FALSE;
+  }
+}
