@@ -20,7 +20,9 @@ type_into_probe() {
   e2e_start "$build/dialog_probe" "$@" >"$out"
   local probe=$E2E_LAST_PID
 
-  e2e_wait_window '^Probe$' >/dev/null
+  local window
+  window=$(e2e_wait_window '^Probe$')
+  e2e_wait_focus "$window"  # the dialog takes the focus itself: no window manager gives it
   local client_x client_y edit_l edit_t edit_r edit_b ok_l ok_t ok_r ok_b
   read -r _ client_x client_y <<<"$(e2e_wait_line "$out" '^client ')"
   read -r _ edit_l edit_t edit_r edit_b <<<"$(e2e_wait_line "$out" '^edit ')"

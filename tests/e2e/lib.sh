@@ -79,6 +79,17 @@ e2e_wait_window() {
   echo "$id"
 }
 
+# Waits until the window of that id has the keyboard focus, so that typed
+# keys reach it.
+e2e_wait_focus() {
+  local tries=$((E2E_TIMEOUT * 10))
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "window $1 never got the keyboard focus"
+    sleep 0.1
+  done
+}
+
 # Waits until a file has a line matching the pattern; prints that line.
 e2e_wait_line() {
   local file=$1 pattern=$2 tries=$((E2E_TIMEOUT * 10))
