@@ -2,6 +2,7 @@
 // window. It remembers the part that changed since it was last presented.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,17 @@ class Surface {
   void resize(int width, int height, std::uint32_t fill = 0);
 
   void markDirty(const Rect& rect);
+  // One pixel inside the surface changed: the cheap form for SetPixel.
+  void markPixelDirty(int x, int y) {
+    if (dirty_.empty()) {
+      dirty_ = {x, y, x + 1, y + 1};
+      return;
+    }
+    dirty_.left = std::min(dirty_.left, x);
+    dirty_.top = std::min(dirty_.top, y);
+    dirty_.right = std::max(dirty_.right, x + 1);
+    dirty_.bottom = std::max(dirty_.bottom, y + 1);
+  }
   bool dirty() const { return !dirty_.empty(); }
   Rect dirtyRect() const { return dirty_; }
   void clearDirty() { dirty_ = {}; }

@@ -1,6 +1,6 @@
 #include "platform/gdi/device_context.h"
 
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -15,48 +15,43 @@ struct Slot {
   bool live = false;
 };
 
-// A deque keeps every slot where it is as the table grows, so the pointers
-// that FindDeviceContext hands out stay valid until the DC is destroyed.
+// Each slot stays where it is as the table grows, so the pointers that
+// FindDeviceContext hands out stay valid until the DC is destroyed. The
+// table is constant-initialised: SetPixel finds it without a guard.
 struct DeviceContextTable {
-  std::deque<Slot> slots;  // slots[handle - 1]
+  std::vector<std::unique_ptr<Slot>> slots;  // slots[handle - 1]
   std::vector<HDC> freeHandles;
 };
 
-DeviceContextTable& Table() {
-  static DeviceContextTable table;
-  return table;
-}
+DeviceContextTable table;
 
 }  // namespace
 
 HDC CreateDeviceContext(const DeviceContext& dc) {
-  DeviceContextTable& table = Table();
   HDC handle = 0;
   if (!table.freeHandles.empty()) {
     handle = table.freeHandles.back();
     table.freeHandles.pop_back();
   } else {
     if (table.slots.size() >= kMaxDeviceContexts) return 0;
-    table.slots.emplace_back();
+    table.slots.push_back(std::make_unique<Slot>());
     handle = static_cast<HDC>(table.slots.size());
   }
-  Slot& slot = table.slots[handle - 1];
+  Slot& slot = *table.slots[handle - 1];
   slot.dc = dc;
   slot.live = true;
   return handle;
 }
 
 DeviceContext* FindDeviceContext(HDC dc) {
-  DeviceContextTable& table = Table();
   if (dc == 0 || dc > table.slots.size()) return nullptr;
-  Slot& slot = table.slots[dc - 1];
+  Slot& slot = *table.slots[dc - 1];
   return slot.live ? &slot.dc : nullptr;
 }
 
 void DestroyDeviceContext(HDC dc) {
-  DeviceContextTable& table = Table();
   if (FindDeviceContext(dc) == nullptr) return;
-  table.slots[dc - 1].live = false;
+  table.slots[dc - 1]->live = false;
   table.freeHandles.push_back(dc);
 }
 

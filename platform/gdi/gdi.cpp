@@ -27,7 +27,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   if (!Visible(*context, sx, sy)) return CLR_INVALID;
   const COLORREF set = colour & kColourMask;
   context->surface->row(sy)[sx] = platform::ColourToPixel(set);
-  context->surface->markDirty({sx, sy, sx + 1, sy + 1});
+  context->surface->markPixelDirty(sx, sy);
   return set;
 }
 
