@@ -79,6 +79,34 @@ e2e_wait_window() {
   echo "$id"
 }
 
+# Waits for a visible window of a class (a program's name) whose title is
+# exactly the text given, other than the window ids that follow; prints its
+# id. The title is compared as UTF-8: --name matches the Latin-1 WM_NAME,
+# which holds no Japanese.
+e2e_wait_titled() {
+  local class=$1 title=$2 tries=$((E2E_TIMEOUT * 10)) id
+  shift 2
+  while :; do
+    for id in $(xdotool search --onlyvisible --class "$class" 2>/dev/null); do
+      [[ " $* " == *" $id "* ]] && continue
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && { echo "$id"; return 0; }
+    done
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "no window of $class titled '$title' appeared"
+    sleep 0.1
+  done
+}
+
+# Waits until no visible window of that id is left.
+e2e_wait_gone() {
+  local tries=$((E2E_TIMEOUT * 10))
+  while xdotool search --onlyvisible --class . 2>/dev/null | grep -qx "$1"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "window $1 did not go"
+    sleep 0.1
+  done
+}
+
 # Waits until the window of that id has the keyboard focus, so that typed
 # keys reach it.
 e2e_wait_focus() {
