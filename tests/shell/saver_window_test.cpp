@@ -158,6 +158,34 @@ TEST_F(SaverWindow, SwallowsCloseAndScreenSaveCommands) {
   EXPECT_TRUE(runningAfterCommands);
 }
 
+LRESULT OtherWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// With no prompt up the saver declines to be shown inactive, so another
+// window cannot take the activation from it.
+TEST_F(SaverWindow, KeepsTheActivation) {
+  WNDCLASS otherClass = {};
+  otherClass.lpfnWndProc = OtherWindowProc;
+  otherClass.hInstance = programInstance;
+  otherClass.lpszClassName = "OtherWindow";
+  RegisterClass(&otherClass);
+  bool checked = false;
+  session.then(
+      [this, &checked] {
+        const HWND other = CreateWindow("OtherWindow", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, 0, 0,
+                                        programInstance, nullptr);
+        SetActiveWindow(other);
+        EXPECT_EQ(session.activeWindow(), saverWindow);
+        DestroyWindow(other);
+        checked = true;
+      },
+      20);
+  ThenEndSaver();
+  EXPECT_EQ(RunSaver(), 0);
+  EXPECT_TRUE(checked);
+}
+
 // A deactivation is a movement test: with no anchor it records one; within
 // three pixels of it nothing more happens; farther away it ends the saver.
 TEST_F(SaverWindow, DeactivationTestsTheMovementLikeAMove) {

@@ -1,0 +1,309 @@
+#include "password/prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "params/resource_strings.h"
+#include "platform/kernel/procedure_instances.h"
+#include "platform/kernel/resources.h"
+#include "resources/resources.h"
+#include "shell/program_instance.h"
+#include "tests/shell/saver_flow.h"
+
+namespace {
+
+using saver_testing::SaverFlow;
+
+constexpr int PASSWORD_EDIT = 107;
+constexpr int ICON_CONTROL = 108;
+
+// The templates as the program ships them: every control with its id,
+// class, text, place, size and style, in template (tab) order.
+TEST(PasswordDialogTemplates, HoldTheirControlsAsShipped) {
+  RegisterProgramResources();
+  struct Expected {
+    WORD id;
+    int x, y, cx, cy;
+    std::vector<platform::DialogItemTemplate> items;
+  };
+  const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  const std::vector<Expected> dialogs = {
+      {2001, 50, 40, 185, 96,
+       {{"STATIC", -1,
+         "このスクリーン セーバーはパスワードによりプロテクトされています。Windows画面に戻るには、"
+         "このスクリーン セーバーのパスワードを入力しなければなりません。",
+         36, 5, 145, 42, SS_LEFT},
+        {"STATIC", 103, "パスワード:", 36, 58, 45, 8, SS_LEFT},
+        {"EDIT", 107, "", 85, 55, 80, 14, ES_PASSWORD | WS_BORDER | WS_TABSTOP},
+        {"BUTTON", 1, "OK", 39, 76, 46, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {"BUTTON", 2, "キャンセル", 100, 76, 46, 14, BS_PUSHBUTTON | WS_TABSTOP},
+        {"STATIC", 108, "", 8, 15, 18, 20, SS_ICON}}},
+      {2002, 8, 16, 169, 57,
+       {{"STATIC", 108, "", 3, 3, 18, 20, SS_ICON},
+        {"STATIC", -1, "パスワードが正しくありません。\nパスワードをもう一度入力してください。", 27, 8, 125, 24, SS_LEFT},
+        {"BUTTON", 1, "OK", 65, 39, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}},
+  };
+  for (const Expected& expected : dialogs) {
+    SCOPED_TRACE(expected.id);
+    const platform::DialogTemplate* dialog = platform::ProgramResources().dialog(expected.id);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, "<ケルミナの壁紙>");
+    EXPECT_EQ(dialog->style, frame);
+    EXPECT_EQ(dialog->fontFace, "ＭＳ ゴシック");
+    EXPECT_EQ(dialog->fontPoints, 12);
+    EXPECT_EQ(dialog->x, expected.x);
+    EXPECT_EQ(dialog->y, expected.y);
+    EXPECT_EQ(dialog->cx, expected.cx);
+    EXPECT_EQ(dialog->cy, expected.cy);
+    ASSERT_EQ(dialog->items.size(), expected.items.size());
+    for (size_t i = 0; i < expected.items.size(); ++i) {
+      const platform::DialogItemTemplate& item = dialog->items[i];
+      const platform::DialogItemTemplate& want = expected.items[i];
+      SCOPED_TRACE(want.id);
+      EXPECT_EQ(item.className, want.className);
+      EXPECT_EQ(item.id, want.id);
+      EXPECT_EQ(item.text, want.text);
+      EXPECT_EQ(item.x, want.x);
+      EXPECT_EQ(item.y, want.y);
+      EXPECT_EQ(item.cx, want.cx);
+      EXPECT_EQ(item.cy, want.cy);
+      EXPECT_EQ(item.style, want.style);
+    }
+  }
+}
+
+LRESULT OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// PromptForPassword called on its own, owned by a plain full-screen window.
+class Prompt : public SaverFlow {
+ protected:
+  Prompt() {
+    WNDCLASS ownerClass = {};
+    ownerClass.lpfnWndProc = OwnerProc;
+    ownerClass.hInstance = programInstance;
+    ownerClass.lpszClassName = "PromptOwner";
+    RegisterClass(&ownerClass);
+    owner = CreateWindow("PromptOwner", "", WS_POPUP | WS_VISIBLE, 0, 0, session.backend().screenWidth(),
+                         session.backend().screenHeight(), 0, 0, programInstance, nullptr);
+  }
+  ~Prompt() override { platform::SetProcInstanceFailureForTests(false); }
+
+  HWND Edit() const { return GetDlgItem(PasswordDialog(), PASSWORD_EDIT); }
+
+  HWND owner = 0;
+};
+
+// The flag is read from the profile file at every call; only a non-zero
+// value brings up the prompt.
+TEST_F(Prompt, AsksOnlyWhenTheProfileSaysProtected) {
+  struct FlagCase {
+    const char* stored;  // null: no key
+    bool asks;
+  };
+  for (const FlagCase c : {FlagCase{nullptr, false}, FlagCase{"0", false}, FlagCase{"1", true}, FlagCase{"7", true}}) {
+    SCOPED_TRACE(c.stored ? c.stored : "no key");
+    WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, c.stored,
+                              resourceStrings.profileFileName);
+    bool asked = false;
+    session.then(
+        [this, &asked] {
+          asked = PasswordDialog() != 0;
+          session.pressKey(VK_ESCAPE);
+        },
+        20);
+    EXPECT_EQ(PromptForPassword(owner), c.asks ? 0 : 1);
+    EXPECT_EQ(asked, c.asks);
+    if (!c.asks) session.pump(100);  // the unused action runs and its Esc goes nowhere
+  }
+}
+
+// The prompt opens centred on the screen with the program's title, the
+// exclamation icon, the focus in the edit and Close greyed.
+TEST_F(Prompt, OpensCentredWithTitleIconAndFocus) {
+  Protect("Kelmina");
+  bool checked = false;
+  session.then(
+      [this, &checked] {
+        const HWND prompt = PasswordDialog();
+        ASSERT_NE(prompt, 0);
+        EXPECT_EQ(session.windowText(prompt), dialogTitle);
+        RECT rect;
+        GetWindowRect(prompt, &rect);
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        EXPECT_EQ(rect.left, session.backend().screenWidth() / 2 - width / 2);
+        EXPECT_EQ(rect.top, session.backend().screenHeight() / 2 - height / 2);
+        EXPECT_EQ(static_cast<HICON>(SendDlgItemMessage(prompt, ICON_CONTROL, STM_GETICON, 0, 0)),
+                  LoadIcon(0, IDI_EXCLAMATION));
+        EXPECT_EQ(session.focusWindow(), Edit());
+        EXPECT_EQ(session.activeWindow(), prompt);
+        // Asking again for the greyed state answers the state it already had.
+        EXPECT_EQ(EnableMenuItem(GetSystemMenu(prompt, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED),
+                  MF_DISABLED | MF_GRAYED);
+        checked = true;
+        session.pressKey(VK_ESCAPE);
+      },
+      20);
+  EXPECT_EQ(PromptForPassword(owner), 0);
+  EXPECT_TRUE(checked);
+}
+
+// The edit takes 20 bytes; what is typed beyond them is lost, so a password
+// of 20 letters is accepted from a longer entry.
+TEST_F(Prompt, EditTakesTwentyBytes) {
+  Protect("abcdefghijklmnopqrst");
+  session.then([this] { session.typeText("abcdefghijklmnopqrstuvwxy"); }, 20);
+  int held = -1;
+  session.then(
+      [this, &held] {
+        held = GetWindowTextLength(Edit());
+        session.pressKey(VK_RETURN);
+      },
+      20);
+  EXPECT_EQ(PromptForPassword(owner), 1);
+  EXPECT_EQ(held, 20);
+}
+
+// The stored password is read again at every OK.
+TEST_F(Prompt, ReadsTheStoredPasswordAtEveryOk) {
+  Protect("first");
+  session.then(
+      [this] {
+        Protect("second");
+        session.typeText("second\n");
+      },
+      20);
+  EXPECT_EQ(PromptForPassword(owner), 1);
+}
+
+// The prompt keeps the screen: Close, the task list, the hot key and
+// switching windows are not carried out, and it keeps the activation. The notice likewise, except that it
+// closes from its system menu; the prompt then ends refused.
+TEST_F(Prompt, SystemCommandsThatWouldLeaveTheLockAreSwallowed) {
+  Protect("Kelmina");
+  const std::vector<WPARAM> held = {SC_CLOSE, SC_TASKLIST, SC_HOTKEY, SC_NEXTWINDOW, SC_PREVWINDOW};
+  HWND prompt = 0;
+  bool noticeChecked = false;
+  session.then(
+      [this, &held, &prompt] {
+        prompt = PasswordDialog();
+        ASSERT_NE(prompt, 0);
+        for (const WPARAM command : held) {
+          SendMessage(prompt, WM_SYSCOMMAND, command, 0);
+          EXPECT_TRUE(IsWindow(prompt)) << std::hex << command;
+          EXPECT_EQ(session.activeWindow(), prompt) << std::hex << command;
+        }
+        // Nor can another window take the activation from it.
+        SetActiveWindow(owner);
+        EXPECT_EQ(session.activeWindow(), prompt);
+        session.typeText("wrong\n");
+      },
+      20);
+  session.then(
+      [this, &prompt, &noticeChecked] {
+        const HWND notice = session.activeWindow();
+        ASSERT_NE(notice, prompt);
+        for (const WPARAM command : {SC_TASKLIST, SC_HOTKEY, SC_NEXTWINDOW, SC_PREVWINDOW}) {
+          SendMessage(notice, WM_SYSCOMMAND, command, 0);
+          EXPECT_TRUE(IsWindow(notice)) << std::hex << command;
+          EXPECT_EQ(session.activeWindow(), notice) << std::hex << command;
+        }
+        noticeChecked = true;
+        PostMessage(notice, WM_SYSCOMMAND, SC_CLOSE, 0);
+      },
+      20);
+  EXPECT_EQ(PromptForPassword(owner), 0);
+  EXPECT_TRUE(noticeChecked);
+  EXPECT_FALSE(IsWindow(prompt));
+}
+
+// The answers the two dialogs give the dialog manager for activation and
+// system commands, which decide whether the default handling runs.
+TEST(PasswordDialogAnswers, ActivationAndSystemCommands) {
+  const HWND dialog = 0x0123;
+  struct AnswerCase {
+    const char* name;
+    DLGPROC proc;
+    BOOL noticeState;  // noticeOpen for the prompt, noticeClosing for the notice
+    UINT message;
+    WPARAM wParam;
+    BOOL answer;
+  };
+  const std::vector<AnswerCase> cases = {
+      {"prompt keeps activation", DLGGETPASSWORD, 0, WM_ACTIVATE, WA_INACTIVE, TRUE},
+      {"prompt keeps activation of the program", DLGGETPASSWORD, 0, WM_ACTIVATEAPP, 0, TRUE},
+      {"prompt stays shown active", DLGGETPASSWORD, 0, WM_NCACTIVATE, 0, TRUE},
+      {"prompt being activated", DLGGETPASSWORD, 0, WM_ACTIVATE, WA_ACTIVE, FALSE},
+      {"prompt gives way to its notice", DLGGETPASSWORD, 1, WM_ACTIVATE, WA_INACTIVE, FALSE},
+      {"prompt shown inactive under its notice", DLGGETPASSWORD, 1, WM_NCACTIVATE, 0, FALSE},
+      {"prompt holds next window", DLGGETPASSWORD, 0, WM_SYSCOMMAND, SC_NEXTWINDOW, static_cast<BOOL>(dialog)},
+      {"prompt holds previous window", DLGGETPASSWORD, 0, WM_SYSCOMMAND, SC_PREVWINDOW, static_cast<BOOL>(dialog)},
+      {"prompt under its notice lets next window pass", DLGGETPASSWORD, 1, WM_SYSCOMMAND, SC_NEXTWINDOW, FALSE},
+      {"prompt holds close", DLGGETPASSWORD, 1, WM_SYSCOMMAND, SC_CLOSE, TRUE},
+      {"prompt holds the task list", DLGGETPASSWORD, 0, WM_SYSCOMMAND, SC_TASKLIST, TRUE},
+      {"prompt holds the hot key", DLGGETPASSWORD, 0, WM_SYSCOMMAND, SC_HOTKEY, TRUE},
+      {"prompt lets move pass", DLGGETPASSWORD, 0, WM_SYSCOMMAND, SC_MOVE, FALSE},
+      {"notice stays shown active", DLGINVALIDPASSWORD, 0, WM_NCACTIVATE, 0, TRUE},
+      {"closing notice gives way", DLGINVALIDPASSWORD, 1, WM_NCACTIVATE, 0, FALSE},
+      {"notice leaves activation alone", DLGINVALIDPASSWORD, 0, WM_ACTIVATE, WA_INACTIVE, FALSE},
+      {"notice holds next window", DLGINVALIDPASSWORD, 0, WM_SYSCOMMAND, SC_NEXTWINDOW, static_cast<BOOL>(dialog)},
+      {"notice holds previous window", DLGINVALIDPASSWORD, 1, WM_SYSCOMMAND, SC_PREVWINDOW,
+       static_cast<BOOL>(dialog)},
+      {"notice holds the task list", DLGINVALIDPASSWORD, 0, WM_SYSCOMMAND, SC_TASKLIST, TRUE},
+      {"notice holds the hot key", DLGINVALIDPASSWORD, 0, WM_SYSCOMMAND, SC_HOTKEY, TRUE},
+      {"notice lets close pass", DLGINVALIDPASSWORD, 0, WM_SYSCOMMAND, SC_CLOSE, FALSE},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    noticeOpen = c.proc == DLGGETPASSWORD ? c.noticeState : 0;
+    noticeClosing = c.proc == DLGINVALIDPASSWORD ? c.noticeState : 0;
+    EXPECT_EQ(c.proc(dialog, c.message, c.wParam, 0), c.answer);
+  }
+  noticeOpen = 0;
+  noticeClosing = 0;
+}
+
+// The input method is off while the password edit has the focus, and comes
+// back when the focus leaves it, if it had been on.
+TEST_F(Prompt, InputMethodIsOffInThePasswordEdit) {
+  Protect("Kelmina");
+  WINNLSEnableIME(0, TRUE);
+  bool backInTheEdit = false;
+  session.then(
+      [this] {
+        EXPECT_FALSE(session.backend().textInput());
+        session.pressKey(VK_TAB);
+      },
+      20);
+  session.then(
+      [this] {
+        EXPECT_NE(session.focusWindow(), Edit());
+        EXPECT_TRUE(session.backend().textInput());
+        session.pressKey(VK_TAB, {.shift = true});
+      },
+      20);
+  session.then(
+      [this, &backInTheEdit] {
+        EXPECT_EQ(session.focusWindow(), Edit());
+        EXPECT_FALSE(session.backend().textInput());
+        backInTheEdit = true;
+        session.pressKey(VK_ESCAPE);
+      },
+      20);
+  EXPECT_EQ(PromptForPassword(owner), 0);
+  EXPECT_TRUE(backInTheEdit);
+}
+
+// Without a procedure instance nothing opens and the saver may not close.
+TEST_F(Prompt, NoProcedureInstanceRefuses) {
+  Protect("Kelmina");
+  platform::SetProcInstanceFailureForTests(true);
+  EXPECT_EQ(PromptForPassword(owner), 0);
+  EXPECT_EQ(PasswordDialog(), 0);
+}
+
+}  // namespace
