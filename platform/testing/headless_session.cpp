@@ -86,7 +86,9 @@ std::optional<int> Pump(WaitMode wait, std::uint32_t until) {
 
 }  // namespace
 
+// One session at a time: a second one would stop the platform under the first.
 HeadlessSession::HeadlessSession(int screenWidth, int screenHeight) {
+  if (HasBackend()) throw std::logic_error("headless session: the platform is already running");
   if (const char* saved = std::getenv(CONFIG_HOME_VARIABLE)) savedConfigHome_ = saved;
   configHome_ = MakeTemporaryDirectory();
   std::filesystem::create_directory(windowsDirectory());

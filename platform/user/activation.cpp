@@ -71,11 +71,19 @@ void PassActivationOn(HWND leaving) {
   ChangeActivation(next, WA_ACTIVE, true);
 }
 
+// When the desktop gave its focus to a disabled window whose dialog is
+// already active, the dialog is brought back in front of it.
 void ActivateFromDesktop(HWND window, WORD state) {
   Window* record = LookupWindow(window);
   if (record == nullptr) return;
-  if (!record->enabled()) window = FrontOwnedPopup(window);
-  if (window != 0) ChangeActivation(window, state);
+  const HWND target = record->enabled() ? window : FrontOwnedPopup(window);
+  if (target == 0) return;
+  if (target == User().activeWindow && target != window) {
+    BringToFront(target);
+    CurrentBackend().activateWindow(target);
+    return;
+  }
+  ChangeActivation(target, state);
 }
 
 }  // namespace platform

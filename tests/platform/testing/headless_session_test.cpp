@@ -101,6 +101,12 @@ TEST(HeadlessSession, FindsWindowsByTheirUtf8Title) {
   EXPECT_EQ(session.activeWindow(), window);
 }
 
+TEST(HeadlessSession, OnlyOneRunsAtATime) {
+  HeadlessSession session;
+  EXPECT_THROW(HeadlessSession second, std::logic_error);
+  EXPECT_NO_THROW(MakeWindow());
+}
+
 // The Windows directory is a fresh one per session, gone afterwards.
 TEST(HeadlessSession, GivesEachSessionAFreshWindowsDirectory) {
   std::filesystem::path first;

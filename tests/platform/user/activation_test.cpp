@@ -151,6 +151,13 @@ TEST_F(Activation, ClickOnADisabledOwnerActivatesItsDialog) {
   desktop(EventKind::Activated, other);
   desktop(EventKind::Activated, owner);
   EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(session.backend().activatedWindow(), dialog);
+
+  // The desktop focusing the owner while its dialog is active gives the focus back to the dialog.
+  session.backend().activateWindow(owner);
+  desktop(EventKind::Activated, owner);
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(session.backend().activatedWindow(), dialog);
 }
 
 TEST_F(Activation, ClickingAnInactiveWindowActivatesItThenDeliversTheClick) {
