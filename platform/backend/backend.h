@@ -86,7 +86,10 @@ class Backend {
   virtual void activateWindow(HWND window) = 0;
 
   // The surface changed; it is shown no later than the next display frame,
-  // and at most once per frame.
+  // and at most once per frame. The backend takes the surface's changed part
+  // (dirtyRect, or all of it when none is marked) at this call and may keep a
+  // pointer to the surface until the window is destroyed: the surface must
+  // live as long as its window (resized in place, never replaced).
   virtual void present(HWND window, Surface& surface) = 0;
 
   // Waits for the next input event until the deadline (on now()'s clock).
