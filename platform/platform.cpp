@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/controls/control_classes.h"
 #include "platform/user/dialog_class.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_lifecycle.h"
@@ -12,6 +13,7 @@ void StartPlatform(std::unique_ptr<Backend> backend) {
   InstallBackend(std::move(backend));
   ResetUserState();
   ResetImeState();
+  RegisterControlClasses();
   RegisterDialogClass();
 }
 
