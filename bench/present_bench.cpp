@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -28,8 +29,30 @@ std::string PresenterName() {
   return std::string("texture of the ") + info.name + " renderer";
 }
 
+// The video driver SDL starts with, for as long as it lives; then what was set before.
+class VideoDriverChoice {
+ public:
+  explicit VideoDriverChoice(const char* driver) {
+    if (const char* before = std::getenv(VARIABLE)) before_ = before;
+    setenv(VARIABLE, driver, 1);
+  }
+  VideoDriverChoice(const VideoDriverChoice&) = delete;
+  VideoDriverChoice& operator=(const VideoDriverChoice&) = delete;
+  ~VideoDriverChoice() {
+    if (before_) {
+      setenv(VARIABLE, before_->c_str(), 1);
+    } else {
+      unsetenv(VARIABLE);
+    }
+  }
+
+ private:
+  static constexpr const char* VARIABLE = "SDL_VIDEODRIVER";
+  std::optional<std::string> before_;
+};
+
 void BM_PresentFullHD(benchmark::State& state, const char* videoDriver) {
-  setenv("SDL_VIDEODRIVER", videoDriver, 1);  // before SDL starts; overrides what `make bench` sets
+  VideoDriverChoice driver(videoDriver);  // overrides what `make bench` sets
   std::string error;
   std::unique_ptr<platform::Backend> backend = platform::CreateSdlBackend(&error);
   if (!backend) {
