@@ -43,12 +43,25 @@ void SetDesktopHints() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// SDL falls back to its drivers without a screen when no display opens; they
+// count as a display only when SDL_VIDEODRIVER asks for them (as tests do).
+bool ScreenlessDriverNotAskedFor() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return false;
+  return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
   SetDesktopHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (ScreenlessDriverNotAskedFor()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "cannot open a display: no X11 or Wayland display is available (is DISPLAY set?)";
     return nullptr;
   }
   return std::make_unique<SdlBackend>();
