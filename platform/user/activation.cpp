@@ -5,17 +5,14 @@
 #include "platform/user/user_state.h"
 #include "platform/user/window_tree.h"
 #include "platform/user/z_order.h"
-#include "platform/win16/messages.h"
 #include "platform/win16.h"
 
 namespace platform {
 
 namespace {
 
-void TellProgram(BOOL active, HWND except) {
-  for (HWND window : std::vector<HWND>(User().windows.topLevels())) {
-    if (window != except) SendMessage(window, WM_ACTIVATEAPP, active, 0);
-  }
+void TellProgram(BOOL active) {
+  for (HWND window : std::vector<HWND>(User().windows.topLevels())) SendMessage(window, WM_ACTIVATEAPP, active, 0);
 }
 
 // False when the window declined to be shown inactive.
@@ -46,9 +43,9 @@ bool ChangeActivation(HWND window, WORD state, bool forced) {
   if (window == old) return true;
   if (old != 0 && IsWindow(old) && !Deactivate(old, window, forced)) return false;
   User().activeWindow = 0;
-  if (old != 0 && window == 0) TellProgram(FALSE, 0);
+  if (old != 0 && window == 0) TellProgram(FALSE);
   if (window == 0 || !IsWindow(window)) return true;
-  if (old == 0) TellProgram(TRUE, 0);
+  if (old == 0) TellProgram(TRUE);
   if (!IsWindow(window)) return true;
   Activate(window, old, state);
   return true;

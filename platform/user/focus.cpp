@@ -4,7 +4,6 @@
 #include "platform/user/activation.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_tree.h"
-#include "platform/win16/messages.h"
 #include "platform/win16.h"
 
 using namespace platform;
@@ -19,10 +18,10 @@ HWND SetFocus(HWND window) {
     const HWND top = TopLevelOf(window);
     if (user.activeWindow != top && !ChangeActivation(top, WA_ACTIVE)) return 0;
   }
-  const HWND old = User().focusWindow;
+  const HWND old = user.focusWindow;
   if (old == window) return old;
-  User().focusWindow = window;
+  user.focusWindow = window;
   if (IsWindow(old)) SendMessage(old, WM_KILLFOCUS, window, 0);
-  if (window != 0 && User().focusWindow == window && IsWindow(window)) SendMessage(window, WM_SETFOCUS, old, 0);
+  if (window != 0 && user.focusWindow == window && IsWindow(window)) SendMessage(window, WM_SETFOCUS, old, 0);
   return old;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/user/user_state.h"
-#include "platform/win16/messages.h"
 #include "platform/win16.h"
 
 namespace platform {

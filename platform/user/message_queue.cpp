@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/win16/messages.h"
 #include "platform/win16.h"
 
 namespace platform {

@@ -2,7 +2,6 @@
 #include "platform/user/system_menu.h"
 
 #include "platform/user/user_state.h"
-#include "platform/win16/messages.h"
 #include "platform/win16.h"
 
 namespace platform {

@@ -5,7 +5,6 @@
 
 #include "platform/backend/backend.h"
 #include "platform/user/user_state.h"
-#include "platform/win16/messages.h"
 #include "platform/win16.h"
 
 namespace platform {

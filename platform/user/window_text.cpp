@@ -8,7 +8,6 @@
 #include "platform/backend/backend.h"
 #include "platform/core/cp932.h"
 #include "platform/user/window_tree.h"
-#include "platform/win16/messages.h"
 #include "platform/win16.h"
 
 namespace platform {
