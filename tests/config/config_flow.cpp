@@ -1,0 +1,145 @@
+#include "tests/config/config_flow.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "config/configure_dialog.h"
+#include "config/test_drawing.h"
+#include "engine/plotter.h"
+#include "params/resource_strings.h"
+#include "params/settings.h"
+#include "password/change_password.h"
+#include "password/prompt.h"
+#include "platform/core/cp932.h"
+#include "platform/kernel/procedure_instances.h"
+#include "platform/user/message_box_log.h"
+#include "resources/resources.h"
+#include "shell/entry.h"
+#include "shell/help_key.h"
+#include "shell/program_instance.h"
+#include "shell/saver_window.h"
+
+namespace config_testing {
+
+namespace {
+
+constexpr int LIST_BOX = 1010;
+constexpr int LINE_BUFFER = 256;
+
+// Every program-wide variable back to its value at program start.
+void ResetProgramState() {
+  programInstance = 1;
+  saverWindow = 0;
+  anchorSet = 0;
+  promptActive = 0;
+  imeWasEnabled = 0;
+  helpMessage = 0;
+  helpHookInstance = nullptr;
+  nextHook = nullptr;
+  noticeOpen = 0;
+  promptImeWasOn = 0;
+  noticeClosing = 0;
+  penRegisterEntry = nullptr;
+  passwordButton = 0;
+  okButton = 0;
+  storedPassword[0] = '\0';
+  changeImeWasOn = 0;
+  helpStarted = 0;
+  testCounter = 0;
+  testArea = {0, 0, 0, 0};
+  testTimer = 0;
+  plotState = {};
+  resourceStrings = {};
+  saverSettings = {static_cast<LONG>(DEFAULT_THOUSANDS_PER_PATTERN) * POINTS_PER_THOUSAND, DEFAULT_POINTS_PER_TICK,
+                   DEFAULT_SWITCH_SOUND, DEFAULT_PASSWORD_PROTECTED};
+  ReinitialiseParameterStore();
+  platform::SetProcInstanceFailureForTests(false);
+  platform::SetMessageBoxAutoAnswer(false);
+  platform::ClearMessageBoxLog();
+}
+
+}  // namespace
+
+ConfigFlow::ConfigFlow() {
+  ResetProgramState();
+  session.backend().setMaxVirtualTime(session.now() + RUN_LIMIT_MS);
+  RegisterProgramResources();
+  LoadAppName();
+  LoadResourceStrings();
+}
+
+ConfigFlow::~ConfigFlow() { ResetProgramState(); }
+
+void ConfigFlow::Then(std::function<void()> action, std::uint32_t afterMs) { session.then(std::move(action), afterMs); }
+
+HWND ConfigFlow::Window(const char* captionUtf8) const { return session.findTopLevel(captionUtf8); }
+
+HWND ConfigFlow::Control(const char* captionUtf8, int id) const { return GetDlgItem(Window(captionUtf8), id); }
+
+std::string ConfigFlow::Text(HWND dialog, int id) {
+  char text[LINE_BUFFER];
+  GetDlgItemText(dialog, id, text, sizeof text);
+  return text;
+}
+
+void ConfigFlow::SetText(HWND dialog, int id, const std::string& text) { SetDlgItemText(dialog, id, text.c_str()); }
+
+void ConfigFlow::Click(HWND dialog, int id) { session.clickControl(GetDlgItem(dialog, id)); }
+
+std::vector<std::string> ConfigFlow::Lines(HWND listDialog) {
+  const HWND list = GetDlgItem(listDialog, LIST_BOX);
+  std::vector<std::string> lines;
+  const LRESULT count = SendMessage(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    char line[LINE_BUFFER] = "";
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
+LRESULT ConfigFlow::SelectedLine(HWND listDialog) {
+  return SendMessage(GetDlgItem(listDialog, LIST_BOX), LB_GETCURSEL, 0, 0);
+}
+
+bool ConfigFlow::FileExists(const char* name) const {
+  return std::filesystem::exists(session.windowsDirectory() / name);
+}
+
+std::string ConfigFlow::FileBytes(const char* name) const {
+  std::ifstream in(session.windowsDirectory() / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ConfigFlow::Setting(const char* utf8Key) const {
+  char value[LINE_BUFFER];
+  GetPrivateProfileString(resourceStrings.appName, platform::Utf8ToCp932(utf8Key).c_str(), "", value, sizeof value,
+                          resourceStrings.profileFileName);
+  return value;
+}
+
+std::vector<ParameterSet> ConfigFlow::StoredList() {
+  return std::vector<ParameterSet>(parameterStore.slots, parameterStore.slots + parameterStore.count);
+}
+
+void ConfigFlow::StoreList(const std::vector<ParameterSet>& sets) {
+  ResetParameterList(0);
+  for (const ParameterSet& set : sets) AppendParameterSet(set.scale, set.A, set.B, set.C);
+}
+
+testing::AssertionResult SameSet(const ParameterSet& actual, const ParameterSet& expected, double tolerance) {
+  const double a[] = {actual.scale, actual.A, actual.B, actual.C};
+  const double e[] = {expected.scale, expected.A, expected.B, expected.C};
+  for (int i = 0; i < 4; ++i) {
+    if (!(std::fabs(a[i] - e[i]) <= tolerance)) {
+      return testing::AssertionFailure() << "(" << actual.scale << ", " << actual.A << ", " << actual.B << ", "
+                                         << actual.C << ") is not (" << expected.scale << ", " << expected.A << ", "
+                                         << expected.B << ", " << expected.C << ")";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+}  // namespace config_testing
