@@ -15,4 +15,9 @@ void RouteKey(const InputEvent& event);
 void RouteText(const InputEvent& event);
 void RouteMouse(const InputEvent& event);
 
+// Asks the window now under the pointer for its cursor (WM_SETCURSOR), as
+// when the pointer moves: a window that appears under a still pointer sets
+// its cursor at once (the saver hides it before the user touches the mouse).
+void RefreshCursor();
+
 }  // namespace platform

@@ -120,4 +120,16 @@ void RouteMouse(const InputEvent& event) {
   User().input.push(entry);
 }
 
+void RefreshCursor() {
+  if (!HasBackend()) return;
+  const Point pointer = CurrentBackend().cursorPos();
+  InputEvent event;
+  event.kind = EventKind::MouseMove;
+  event.x = pointer.x;
+  event.y = pointer.y;
+  const HWND target = MouseTarget(event);
+  if (target == 0) return;
+  SendMessage(target, WM_SETCURSOR, target, MAKELONG(static_cast<WORD>(HTCLIENT), WM_MOUSEMOVE));
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // afresh; a hidden child uncovers its parent.
 #include "platform/backend/backend.h"
 #include "platform/user/activation.h"
+#include "platform/user/input_router.h"
 #include "platform/user/painting.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_tree.h"
@@ -19,6 +20,7 @@ void Show(HWND window) {
   RedrawArea(window, record->clientRect());
   if (LookupWindow(window) == nullptr || record->isChild()) return;
   ChangeActivation(window, WA_ACTIVE);
+  if (IsWindow(window)) RefreshCursor();
 }
 
 void Hide(HWND window) {

@@ -64,4 +64,21 @@ TEST(CursorShape, FollowsTheWindowUnderThePointer) {
   EXPECT_EQ(HIWORD(setCursor[0].lParam), WM_MOUSEMOVE);
 }
 
+// A window that appears under a pointer that does not move sets its cursor
+// at once: the saver's pointer is gone before the user touches the mouse.
+TEST(CursorShape, AWindowShownUnderAStillPointerSetsItsCursor) {
+  HeadlessSession session;
+  MessageLog log;
+  SetCursorPos(50, 50);
+  log.answer = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_SETCURSOR) return std::nullopt;
+    SetCursor(0);
+    return TRUE;
+  };
+  const HWND window = MakePopup(0, 0, 100, 100);
+  EXPECT_FALSE(session.backend().cursorVisible());
+  EXPECT_EQ(log.of({WM_SETCURSOR}, window).size(), 1u);
+  EXPECT_TRUE(log.of({WM_MOUSEMOVE}, window).empty());
+}
+
 }  // namespace
