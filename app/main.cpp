@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int START_FAILED = 2;
-constexpr int SHOW_NORMAL = 1;
 // Held locked for the process's life: while another copy holds it, this
 // copy is not the first one running on this Windows directory.
 constexpr char INSTANCE_LOCK_FILE[] = "quib.lock";
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
   if (!StartOnDesktop()) return START_FAILED;
   RegisterProgramResources();
   const HINSTANCE previousInstance = PreviousInstance();
-  const WORD exitValue = SaverMain(programInstance, previousInstance, commandLine.c_str(), SHOW_NORMAL);
+  const WORD exitValue = SaverMain(programInstance, previousInstance, commandLine.c_str(), SW_SHOWNORMAL);
   platform::StopPlatform();
   return exitValue;
 }
