@@ -108,13 +108,13 @@ platform::DialogTemplate ExplanationBox() {
 platform::DialogTemplate ParameterList() {
   platform::DialogTemplate dialog = Frame("パラメータリスト操作", 0, 0, 310, 139, MODAL_STYLE);
   dialog.items = {
-      {"LISTBOX", 1010, "", 10, 17, 226, 112, LIST},
-      {"BUTTON", 1008, "テスト描画", 248, 52, 50, 14, BS_DEFPUSHBUTTON},
-      {"BUTTON", 1012, "削除", 248, 76, 50, 14, BS_PUSHBUTTON},
-      {"BUTTON", 1003, "追加", 248, 97, 50, 14, BS_PUSHBUTTON},
-      {"BUTTON", 1016, "変更", 248, 118, 50, 14, BS_PUSHBUTTON},
-      {"BUTTON", IDOK, "OK", 248, 5, 50, 14, BS_PUSHBUTTON},
-      {"BUTTON", IDCANCEL, "キャンセル", 248, 26, 50, 14, BS_PUSHBUTTON},
+      {"LISTBOX", 1010, "", 10, 17, 226, 112, LIST | WS_TABSTOP},
+      {"BUTTON", 1008, "テスト描画", 248, 52, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", 1012, "削除", 248, 76, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", 1003, "追加", 248, 97, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", 1016, "変更", 248, 118, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", IDOK, "OK", 248, 5, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", IDCANCEL, "キャンセル", 248, 26, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
       {"STATIC", NO_ID, "No.  縮小率         A           B           C", 14, 5, 186, 8, TEXT},
   };
   return dialog;
@@ -132,9 +132,9 @@ platform::DialogTemplate EditParameters() {
       {"EDIT", 1005, "", 62, 42, 96, 14, NUMBER_EDIT},
       {"EDIT", 1006, "", 62, 61, 96, 14, NUMBER_EDIT},
       {"EDIT", 1007, "", 62, 80, 96, 14, NUMBER_EDIT},
-      {"BUTTON", 1008, "テスト描画", 173, 60, 50, 14, BS_PUSHBUTTON},
-      {"BUTTON", IDOK, "OK", 173, 7, 50, 14, BS_DEFPUSHBUTTON},
-      {"BUTTON", IDCANCEL, "キャンセル", 173, 24, 50, 14, BS_PUSHBUTTON},
+      {"BUTTON", 1008, "テスト描画", 173, 60, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", IDOK, "OK", 173, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", IDCANCEL, "キャンセル", 173, 24, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
   };
   return dialog;
 }
@@ -142,7 +142,7 @@ platform::DialogTemplate EditParameters() {
 platform::DialogTemplate TestDrawing() {
   platform::DialogTemplate dialog = Frame("ただ今テスト描画中", 50, 50, 296, 244, MODELESS_LOOK_STYLE);
   dialog.items = {
-      {"BUTTON", IDOK, "もうよい", 246, 0, 50, 18, BS_DEFPUSHBUTTON},
+      {"BUTTON", IDOK, "もうよい", 246, 0, 50, 18, BS_DEFPUSHBUTTON | WS_TABSTOP},
       {"STATIC", 1009, "", 0, 18, 296, 226, SS_BLACKFRAME},
   };
   return dialog;

@@ -293,4 +293,22 @@ TEST_F(ParameterList, EnterTestDrawsTheSelectedLine) {
   EXPECT_EQ(RunList(), 2);
 }
 
+// The keyboard reaches the list and the buttons: the dialog opens with the
+// focus in the list, arrows move the selection, Tab goes on to the buttons.
+TEST_F(ParameterList, KeyboardReachesTheListAndTheButtons) {
+  Then([this] {
+    EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), LIST_BOX));
+    session.pressKey(VK_DOWN);
+  });
+  Then([this] {
+    EXPECT_EQ(SelectedLine(Dialog()), 1);
+    session.pressKey(VK_TAB);
+  });
+  Then([this] {
+    EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), TEST_BUTTON));
+    session.pressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(RunList(), 2);
+}
+
 }  // namespace
