@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 #include "platform/win16.h"
 #include "resources/resources.h"
+#include "shell/program_instance.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "render_dialog: no dialog template %lu\n", id);
     return EXIT_NO_DIALOG;
   }
-  if (DialogBox(0, MAKEINTRESOURCE(static_cast<WORD>(id)), 0, RenderProc) == -1) {
+  if (DialogBox(programInstance, MAKEINTRESOURCE(static_cast<WORD>(id)), 0, RenderProc) == -1) {
     std::fprintf(stderr, "render_dialog: dialog %lu cannot be created\n", id);
     return EXIT_NO_DIALOG;
   }
