@@ -94,6 +94,7 @@ LRESULT HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 void RegisterHelpClass() {
   WNDCLASS wndClass{};
   wndClass.lpfnWndProc = HelpWindowProc;
+  wndClass.hCursor = LoadCursor(0, IDC_ARROW);
   wndClass.lpszClassName = HELP_CLASS_NAME;
   RegisterClass(&wndClass);
 }

@@ -34,6 +34,7 @@ void RegisterDialogClass() {
   WNDCLASS wndClass{};
   wndClass.lpfnWndProc = DialogWindowProc;
   wndClass.cbWndExtra = DIALOG_WINDOW_EXTRA;
+  wndClass.hCursor = LoadCursor(0, IDC_ARROW);
   wndClass.lpszClassName = DIALOG_CLASS_NAME;
   RegisterClass(&wndClass);
 }

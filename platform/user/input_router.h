@@ -17,7 +17,8 @@ void RouteMouse(const InputEvent& event);
 
 // Asks the window now under the pointer for its cursor (WM_SETCURSOR), as
 // when the pointer moves: a window that appears under a still pointer sets
-// its cursor at once (the saver hides it before the user touches the mouse).
+// its cursor at once (the saver hides it before the user touches the mouse),
+// and the window uncovered when one goes away sets its own again.
 void RefreshCursor();
 
 }  // namespace platform

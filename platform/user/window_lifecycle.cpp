@@ -7,6 +7,7 @@
 #include "platform/core/cp932.h"
 #include "platform/gdi/icons.h"
 #include "platform/user/activation.h"
+#include "platform/user/input_router.h"
 #include "platform/user/painting.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_tree.h"
@@ -155,10 +156,12 @@ BOOL DestroyWindow(HWND window) {
   Window* record = LookupWindow(window);
   if (record == nullptr || record->destroying) return FALSE;
   MarkDestroying(*record);
-  if (!record->isChild()) DestroyOwnedPopups(window);
+  const bool topLevel = !record->isChild();
+  if (topLevel) DestroyOwnedPopups(window);
   TakeOffScreen(window);
   SendDestroy(window);
   Free(window);
+  if (topLevel) RefreshCursor();
   return TRUE;
 }
 

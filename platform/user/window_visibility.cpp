@@ -35,6 +35,7 @@ void Hide(HWND window) {
     CurrentBackend().showWindow(window, false);
   }
   if (IsWithin(window, User().focusWindow)) SetFocus(0);
+  if (!record->isChild()) RefreshCursor();
 }
 
 }  // namespace

@@ -187,6 +187,27 @@ TEST_F(Dismissal, RefusalFromAMoveReanchorsFromAKeyDoesNot) {
   EXPECT_EQ(RunSaver(), 0);
 }
 
+// The pointer is hidden over the saver from its start, shows over the prompt
+// that opens under it, and is hidden again once the prompt has gone.
+TEST_F(Dismissal, PointerShowsOnlyOverThePrompt) {
+  Protect("Kelmina");
+  session.then([this] {
+    EXPECT_FALSE(session.backend().cursorVisible());
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+    session.pressKey(VK_SPACE);
+  });
+  session.then(
+      [this] {
+        ASSERT_EQ(DialogCount(), 1);
+        EXPECT_TRUE(session.backend().cursorVisible());
+        session.pressKey(VK_ESCAPE);
+      },
+      50);
+  session.then([this] { EXPECT_FALSE(session.backend().cursorVisible()); }, 50);
+  ThenEndSaver();
+  EXPECT_EQ(RunSaver(), 0);
+}
+
 // The drawing timer is not stopped: the pattern goes on being drawn behind the prompt.
 TEST_F(Dismissal, SaverGoesOnDrawingBehindThePrompt) {
   Protect("Kelmina");
