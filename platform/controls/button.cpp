@@ -1,9 +1,9 @@
 #include "platform/controls/button.h"
 
 #include <cstdint>
-#include <map>
 
 #include "platform/controls/control_classes.h"
+#include "platform/controls/window_states.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/painter.h"
@@ -26,15 +26,7 @@ struct ButtonState {
   bool pressed = false;    // shown pushed in
 };
 
-std::map<HWND, ButtonState>& States() {
-  static std::map<HWND, ButtonState> states;
-  return states;
-}
-
-ButtonState* Find(HWND window) {
-  auto found = States().find(window);
-  return found != States().end() ? &found->second : nullptr;
-}
+WindowStates<ButtonState> states;
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 DWORD TypeOf(HWND window) { return StyleOf(window) & BS_TYPEMASK; }
@@ -117,7 +109,7 @@ void OnPaint(HWND window, const ButtonState& state) {
 void OnButtonDown(HWND window) {
   if (KindOf(window) == Kind::GroupBox) return;
   if (GetFocus() != window) SetFocus(window);
-  ButtonState* state = Find(window);
+  ButtonState* state = states.find(window);
   if (state == nullptr) return;
   state->tracking = true;
   SetCapture(window);
@@ -179,15 +171,15 @@ void OnSetStyle(HWND window, WPARAM style, LPARAM repaint) {
 
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    States()[window] = ButtonState{};
+    states.create(window);
     return 0;
   }
-  ButtonState* state = Find(window);
+  ButtonState* state = states.find(window);
   if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
       if (state->tracking) ReleaseCapture();
-      States().erase(window);
+      states.erase(window);
       return 0;
     case WM_PAINT:
       OnPaint(window, *state);

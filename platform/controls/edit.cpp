@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <optional>
 
 #include "platform/controls/edit_layout.h"
 #include "platform/controls/edit_look.h"
 #include "platform/controls/edit_text_buffer.h"
+#include "platform/controls/window_states.h"
 #include "platform/core/cp932.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font.h"
@@ -28,15 +28,7 @@ struct EditState {
   bool selecting = false;  // the left button is held after a press in the field
 };
 
-std::map<HWND, EditState>& States() {
-  static std::map<HWND, EditState> states;
-  return states;
-}
-
-EditState* Find(HWND window) {
-  auto found = States().find(window);
-  return found != States().end() ? &found->second : nullptr;
-}
+WindowStates<EditState> states;
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
@@ -89,7 +81,7 @@ void Report(HWND window, EditTextBuffer::Outcome outcome) {
 }
 
 LRESULT OnCreate(HWND window, LPARAM lParam) {
-  EditState& state = States()[window] = EditState{};
+  EditState& state = states.create(window);
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
   if (create != nullptr && create->lpszName != nullptr) state.buffer.setText(create->lpszName);
   return 0;
@@ -143,7 +135,7 @@ void OnKeyDown(HWND window, EditState& state, WPARAM key) {
 void OnButtonDown(HWND window, WPARAM keys, LPARAM point) {
   if (!IsWindowEnabled(window)) return;
   if (GetFocus() != window) SetFocus(window);
-  EditState* state = Find(window);
+  EditState* state = states.find(window);
   if (state == nullptr) return;
   state->buffer.placeCaret(PositionAt(window, *state, point), (keys & MK_SHIFT) != 0);
   state->selecting = true;
@@ -191,11 +183,11 @@ LRESULT OnGetText(const EditState& state, WPARAM size, LPARAM buffer) {
 
 LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) return OnCreate(window, lParam);
-  EditState* state = Find(window);
+  EditState* state = states.find(window);
   if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
-      States().erase(window);
+      states.erase(window);
       return 0;
     case WM_PAINT:
       OnPaint(window, *state);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <optional>
 
 #include "platform/controls/list_box_layout.h"
 #include "platform/controls/list_box_look.h"
 #include "platform/controls/list_box_model.h"
 #include "platform/controls/list_box_scroll_bar.h"
+#include "platform/controls/window_states.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/painter.h"
@@ -35,15 +35,7 @@ struct ListBoxState {
   int thumbGrab = 0;  // the pointer's height over the thumb's top edge
 };
 
-std::map<HWND, ListBoxState>& States() {
-  static std::map<HWND, ListBoxState> states;
-  return states;
-}
-
-ListBoxState* Find(HWND window) {
-  auto found = States().find(window);
-  return found != States().end() ? &found->second : nullptr;
-}
+WindowStates<ListBoxState> states;
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
@@ -150,7 +142,7 @@ void TrackLine(ListBoxState& state, const ListBoxLayout& layout, Point point) {
 void OnButtonDown(HWND window, LPARAM lParam, bool doubleClick) {
   if (!IsWindowEnabled(window)) return;
   if (GetFocus() != window) SetFocus(window);
-  ListBoxState* state = Find(window);
+  ListBoxState* state = states.find(window);
   if (state == nullptr) return;
   const ListBoxLayout layout = Fit(window, *state);
   const Point point = PointOf(lParam);
@@ -233,14 +225,14 @@ LRESULT OnGetTextLength(const ListBoxState& state, int index) {
 
 LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    States()[window] = ListBoxState{};
+    states.create(window);
     return 0;
   }
-  ListBoxState* state = Find(window);
+  ListBoxState* state = states.find(window);
   if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
-      States().erase(window);
+      states.erase(window);
       return 0;
     case WM_SIZE:
       Fit(window, *state);

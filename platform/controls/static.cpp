@@ -1,8 +1,8 @@
 #include "platform/controls/static.h"
 
-#include <map>
 
 #include "platform/controls/control_classes.h"
+#include "platform/controls/window_states.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/painter.h"
@@ -19,15 +19,7 @@ struct StaticState {
   HICON icon = 0;
 };
 
-std::map<HWND, StaticState>& States() {
-  static std::map<HWND, StaticState> states;
-  return states;
-}
-
-StaticState* Find(HWND window) {
-  auto found = States().find(window);
-  return found != States().end() ? &found->second : nullptr;
-}
+WindowStates<StaticState> states;
 
 DWORD TypeOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & SS_TYPEMASK; }
 
@@ -50,7 +42,7 @@ void Repaint(HWND window) { InvalidateRect(window, nullptr, FALSE); }
 // An icon static names its icon in its text, "#100" for icon 100 of the
 // instance that made it.
 LRESULT OnCreate(HWND window, LPARAM lParam) {
-  StaticState& state = States()[window] = StaticState{};
+  StaticState& state = states.create(window);
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
   if (TypeOf(window) == SS_ICON && create != nullptr && create->lpszName != nullptr && create->lpszName[0] != '\0') {
     state.icon = LoadIcon(create->hInstance, create->lpszName);
@@ -93,11 +85,11 @@ LRESULT OnSetIcon(HWND window, StaticState& state, WPARAM icon) {
 
 LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) return OnCreate(window, lParam);
-  StaticState* state = Find(window);
+  StaticState* state = states.find(window);
   if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
-      States().erase(window);
+      states.erase(window);
       return 0;
     case WM_PAINT:
       OnPaint(window, *state);
