@@ -76,7 +76,9 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key, s
   const std::size_t header = findSection(section);
   if (header == kNone) {
     if (!lines_.empty() && !IsBlank(lines_.back().text)) insertLine(lines_.size(), "");
-    insertLine(lines_.size(), "[" + std::string(Trim(section)) + "]");
+    std::string headerLine = "[";
+    headerLine.append(Trim(section)).push_back(']');
+    insertLine(lines_.size(), headerLine);
     insertLine(lines_.size(), newEntry);
     return;
   }
