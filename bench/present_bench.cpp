@@ -66,7 +66,8 @@ void BM_PresentFullHD(benchmark::State& state, const char* videoDriver) {
   sdl.showChangedWindows();  // the first frame uploads the whole surface
   state.SetLabel(PresenterName());
 
-  // The orbit's points land all over the screen, so the changed part spans most of it.
+  // The orbit's points land all over the screen: their bounding rectangle spans
+  // most of it, while the tiles they touch are a few dozen.
   std::minstd_rand random(1);
   for (auto _ : state) {
     for (int i = 0; i < POINTS_PER_TICK; ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,17 @@ SDL_Rect SdlRect(const Rect& r) { return {r.left, r.top, r.width(), r.height()};
 
 const std::uint32_t* PixelsAt(const Surface& surface, const Rect& part) { return surface.row(part.top) + part.left; }
 
+// The changed rectangles cut to `area`, the empty ones left out.
+std::vector<Rect> PartsWithin(const std::vector<Rect>& changed, const Rect& area) {
+  std::vector<Rect> parts;
+  parts.reserve(changed.size());
+  for (const Rect& r : changed) {
+    Rect part = r.intersected(area);
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
 class TexturePresenter final : public SdlPresenter {
  public:
   explicit TexturePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -31,7 +43,8 @@ class TexturePresenter final : public SdlPresenter {
     SDL_DestroyRenderer(renderer_);
   }
 
-  void show(const Surface* surface, const Rect& changed, bool /*resend: every frame draws everything*/) override {
+  void show(const Surface* surface, const std::vector<Rect>& changed,
+            bool /*resend: every frame draws everything*/) override {
     if (surface) upload(*surface, changed);
     if (!textureCoversOutput()) {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -45,13 +58,13 @@ class TexturePresenter final : public SdlPresenter {
   }
 
  private:
-  void upload(const Surface& surface, const Rect& changed) {
+  void upload(const Surface& surface, const std::vector<Rect>& changed) {
     bool fresh = !texture_ || surface.width() != width_ || surface.height() != height_;
     if (fresh && !makeTexture(surface.width(), surface.height())) return;
-    Rect part = fresh ? surface.bounds() : changed.intersected(surface.bounds());
-    if (part.empty()) return;
-    SDL_Rect area = SdlRect(part);
-    SDL_UpdateTexture(texture_, &area, PixelsAt(surface, part), surface.width() * kBytesPerPixel);
+    for (const Rect& part : fresh ? std::vector<Rect>{surface.bounds()} : PartsWithin(changed, surface.bounds())) {
+      SDL_Rect area = SdlRect(part);
+      SDL_UpdateTexture(texture_, &area, PixelsAt(surface, part), surface.width() * kBytesPerPixel);
+    }
   }
 
   bool makeTexture(int width, int height) {
@@ -84,7 +97,7 @@ class FramebufferPresenter final : public SdlPresenter {
  public:
   explicit FramebufferPresenter(SDL_Window* window) : window_(window) {}
 
-  void show(const Surface* surface, const Rect& changed, bool resend) override {
+  void show(const Surface* surface, const std::vector<Rect>& changed, bool resend) override {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
     // A new framebuffer (the first, or after a resize) holds nothing yet; a
@@ -93,14 +106,19 @@ class FramebufferPresenter final : public SdlPresenter {
                  (surface && (surface->width() != surfaceWidth_ || surface->height() != surfaceHeight_));
     remember(target, surface);
     if (fresh) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    Rect part = surface ? (fresh ? surface->bounds() : changed.intersected(surface->bounds())) : Rect{};
-    part = part.intersected({0, 0, target->w, target->h});
-    if (!part.empty()) copy(*surface, part, target);
+    std::vector<Rect> parts;
+    if (surface) {
+      const Rect shown = surface->bounds().intersected({0, 0, target->w, target->h});
+      parts = fresh ? PartsWithin({surface->bounds()}, shown) : PartsWithin(changed, shown);
+    }
+    for (const Rect& part : parts) copy(*surface, part, target);
     if (fresh || resend) {
       SDL_UpdateWindowSurface(window_);
-    } else if (!part.empty()) {
-      SDL_Rect area = SdlRect(part);
-      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    } else if (!parts.empty()) {
+      std::vector<SDL_Rect> areas;
+      areas.reserve(parts.size());
+      for (const Rect& part : parts) areas.push_back(SdlRect(part));
+      SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
     }
   }
 

@@ -1,8 +1,8 @@
 // How a window's pixels reach the screen, once per display frame. Two ways:
-// a GPU renderer's streaming texture, into which the changed part of the
-// surface is uploaded before the whole window is drawn; or, without a GPU,
+// a GPU renderer's streaming texture, into which the changed parts of the
+// surface are uploaded before the whole window is drawn; or, without a GPU,
 // the desktop's own framebuffer of the window (SDL's window surface), into
-// which only the changed part is copied and then sent to the display. A GL
+// which only the changed parts are copied and then sent to the display. A GL
 // driver that rasterises on the CPU (Mesa's llvmpipe on a desktop without a
 // GPU, Xvfb) counts as no GPU: drawing the whole window every frame there
 // costs many times what copying the changed part does.
@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/core/surface.h"
@@ -21,9 +22,9 @@ class SdlPresenter {
  public:
   virtual ~SdlPresenter() = default;
   // Shows the window. `surface` (null: none yet, black) differs from what is
-  // shown in `changed`; `resend` asks for the whole window to be sent to the
-  // display again (the desktop lost it).
-  virtual void show(const Surface* surface, const Rect& changed, bool resend) = 0;
+  // shown only inside the `changed` rectangles; `resend` asks for the whole
+  // window to be sent to the display again (the desktop lost it).
+  virtual void show(const Surface* surface, const std::vector<Rect>& changed, bool resend) = 0;
 };
 
 enum class PresenterChoice { Undecided, Texture, Framebuffer };

@@ -85,18 +85,24 @@ void SdlWindow::raiseAndFocus() {
 }
 
 void SdlWindow::markChanged(Surface& surface) {
-  // A surface not shown in this window before is shown whole.
-  bool known = &surface == shown_;
+  // A surface not shown in this window before, or of another size, is shown whole.
+  const ChangedArea& parts = surface.changedArea();
+  bool known = &surface == shown_ && parts.width() == changed_.width() && parts.height() == changed_.height();
+  if (!known) changed_.reset(surface.width(), surface.height());
+  if (known && surface.dirty()) {
+    changed_.add(parts);
+  } else {
+    changed_.add(surface.bounds());
+  }
   surface_ = &surface;
   shown_ = &surface;
-  changed_ = changed_.united(known && surface.dirty() ? surface.dirtyRect() : surface.bounds());
   surface.clearDirty();
 }
 
 void SdlWindow::showFrame() {
-  presenter_->show(surface_, changed_, exposed_);
+  presenter_->show(surface_, changed_.rects(), exposed_);
   surface_ = nullptr;
-  changed_ = {};
+  changed_.clear();
   exposed_ = false;
 }
 

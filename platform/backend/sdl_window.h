@@ -1,7 +1,7 @@
 // One desktop window of the SDL backend: an SDL window and the presenter
 // that brings its pixels to the screen. A present only remembers the surface
-// and the part that changed; showFrame hands them to the presenter, once per
-// display frame.
+// and adds the parts that changed to those not shown yet; showFrame hands
+// them to the presenter, once per display frame.
 #pragma once
 
 #include <SDL.h>
@@ -48,7 +48,7 @@ class SdlWindow {
   void raiseAndFocus();
 
   // The surface stays the caller's; it must live until the next showFrame
-  // or until this window is gone. Its changed part is taken and cleared.
+  // or until this window is gone. Its changed parts are taken and cleared.
   void markChanged(Surface& surface);
   // The desktop lost the window's pixels: show them again.
   void markExposed() { exposed_ = true; }
@@ -63,7 +63,7 @@ class SdlWindow {
   std::unique_ptr<SdlPresenter> presenter_;
   Surface* surface_ = nullptr;      // presented since the last frame
   const Surface* shown_ = nullptr;  // the surface last handed to the presenter
-  Rect changed_;
+  ChangedArea changed_;  // of surface_, since the last frame
   bool exposed_ = true;  // a new window shows black until its first present
 };
 

@@ -1,8 +1,105 @@
 #include "platform/core/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
+
+namespace {
+
+constexpr int kTileSize = 1 << ChangedArea::kTileShift;
+
+int TilesFor(int pixels) { return (pixels + kTileSize - 1) >> ChangedArea::kTileShift; }
+
+// The first changed tile of a tile row from `tx` on, or `end` when none: a
+// word of unchanged tiles at a time, as most of a row is unchanged.
+int NextChanged(const std::uint8_t* row, int tx, int end) {
+  for (std::uint64_t word = 0; tx + 8 <= end; tx += 8) {
+    std::memcpy(&word, row + tx, sizeof word);
+    if (word != 0) break;
+  }
+  while (tx < end && row[tx] == 0) ++tx;
+  return tx;
+}
+
+// A rectangle of the list that ends where `run` starts, with the same span.
+Rect* RectAbove(std::vector<Rect>& rects, const Rect& run) {
+  for (Rect& r : rects) {
+    if (r.bottom == run.top && r.left == run.left && r.right == run.right) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ChangedArea::reset(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  tilesX_ = TilesFor(width_);
+  tilesY_ = TilesFor(height_);
+  tiles_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
+  bounds_ = {};
+}
+
+Rect ChangedArea::tileSpan(const Rect& pixels) const {
+  return {pixels.left >> kTileShift, pixels.top >> kTileShift, ((pixels.right - 1) >> kTileShift) + 1,
+          ((pixels.bottom - 1) >> kTileShift) + 1};
+}
+
+void ChangedArea::add(const Rect& rect) {
+  const Rect r = rect.intersected({0, 0, width_, height_});
+  if (r.empty()) return;
+  bounds_ = bounds_.united(r);
+  const Rect span = tileSpan(r);
+  for (int ty = span.top; ty < span.bottom; ++ty) std::fill(tileRow(ty) + span.left, tileRow(ty) + span.right, 1);
+}
+
+void ChangedArea::add(const ChangedArea& other) {
+  if (other.empty()) return;
+  if (other.width_ != width_ || other.height_ != height_) {
+    add(other.bounds_);
+    return;
+  }
+  bounds_ = bounds_.united(other.bounds_);
+  const Rect span = tileSpan(other.bounds_);
+  for (int ty = span.top; ty < span.bottom; ++ty) {
+    const std::uint8_t* from = other.tileRow(ty);
+    std::uint8_t* to = tileRow(ty);
+    for (int tx = span.left; tx < span.right; ++tx) to[tx] |= from[tx];
+  }
+}
+
+void ChangedArea::clear() {
+  if (empty()) return;
+  const Rect span = tileSpan(bounds_);
+  for (int ty = span.top; ty < span.bottom; ++ty) std::fill(tileRow(ty) + span.left, tileRow(ty) + span.right, 0);
+  bounds_ = {};
+}
+
+std::vector<Rect> ChangedArea::rects() const {
+  std::vector<Rect> rects;
+  if (empty()) return rects;
+  const Rect span = tileSpan(bounds_);
+  for (int ty = span.top; ty < span.bottom; ++ty) {
+    const std::uint8_t* row = tileRow(ty);
+    int tx = NextChanged(row, span.left, span.right);
+    while (tx < span.right) {
+      int end = tx;
+      while (end < span.right && row[end]) ++end;
+      const Rect run =
+          Rect{tx << kTileShift, ty << kTileShift, end << kTileShift, (ty + 1) << kTileShift}.intersected(bounds_);
+      if (Rect* above = RectAbove(rects, run)) {
+        above->bottom = run.bottom;
+      } else if (rects.size() == kMaxRects) {
+        return {bounds_};
+      } else {
+        rects.push_back(run);
+      }
+      tx = NextChanged(row, end, span.right);
+    }
+  }
+  return rects;
+}
 
 Surface::Surface(int width, int height, std::uint32_t fill) { resize(width, height, fill); }
 
@@ -10,13 +107,14 @@ void Surface::resize(int width, int height, std::uint32_t fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
-  dirty_ = bounds();
+  changed_.reset(width_, height_);
+  changed_.add(bounds());
 }
 
 void Surface::setPixel(int x, int y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   row(y)[x] = rgb;
-  markDirty({x, y, x + 1, y + 1});
+  markPixelDirty(x, y);
 }
 
 std::uint32_t Surface::pixel(int x, int y) const {
@@ -30,7 +128,5 @@ void Surface::fill(const Rect& rect, std::uint32_t rgb) {
   for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, rgb);
   markDirty(r);
 }
-
-void Surface::markDirty(const Rect& rect) { dirty_ = dirty_.united(rect.intersected(bounds())); }
 
 }  // namespace platform

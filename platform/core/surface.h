@@ -1,5 +1,6 @@
 // A 32-bit 0x00RRGGBB pixel buffer: the drawing surface of one top-level
-// window. It remembers the part that changed since it was last presented.
+// window. It remembers the part that changed since it was last presented,
+// finely enough that scattered points cost only the few tiles they touch.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +10,58 @@
 #include "platform/core/geometry.h"
 
 namespace platform {
+
+// What changed on a surface of a given size: the bounding rectangle of the
+// changes, and which 16x16-pixel tiles they touched. Read back as a short
+// list of rectangles.
+class ChangedArea {
+ public:
+  static constexpr int kTileShift = 4;  // tiles of 16x16 pixels
+  // More rectangles than this cost more to send one by one than their
+  // bounding rectangle does.
+  static constexpr std::size_t kMaxRects = 128;
+
+  // Sized to a surface; nothing changed.
+  void reset(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void add(const Rect& rect);  // clipped to the surface
+  // One pixel inside the surface changed: the plotter's hot path.
+  void addPixel(int x, int y) {
+    tiles_[static_cast<std::size_t>(y >> kTileShift) * tilesX_ + static_cast<std::size_t>(x >> kTileShift)] = 1;
+    if (bounds_.empty()) {
+      bounds_ = {x, y, x + 1, y + 1};
+      return;
+    }
+    bounds_.left = std::min(bounds_.left, x);
+    bounds_.top = std::min(bounds_.top, y);
+    bounds_.right = std::max(bounds_.right, x + 1);
+    bounds_.bottom = std::max(bounds_.bottom, y + 1);
+  }
+  // Another record's changes; of another size, its bounding rectangle.
+  void add(const ChangedArea& other);
+  void clear();
+
+  bool empty() const { return bounds_.empty(); }
+  Rect bounds() const { return bounds_; }
+  // Runs of changed tiles along each tile row, each merged with the run of
+  // the same span in the row above, cut to the bounding rectangle; that
+  // rectangle alone when there would be more than kMaxRects.
+  std::vector<Rect> rects() const;
+
+ private:
+  std::uint8_t* tileRow(int ty) { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
+  const std::uint8_t* tileRow(int ty) const { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
+  Rect tileSpan(const Rect& pixels) const;  // the tiles a pixel rectangle touches
+
+  int width_ = 0;
+  int height_ = 0;
+  int tilesX_ = 0;
+  int tilesY_ = 0;
+  std::vector<std::uint8_t> tiles_;  // 1: the tile changed
+  Rect bounds_;
+};
 
 class Surface {
  public:
@@ -29,29 +82,24 @@ class Surface {
   void setPixel(int x, int y, std::uint32_t rgb);
   std::uint32_t pixel(int x, int y) const;
   void fill(const Rect& rect, std::uint32_t rgb);
+  // The whole surface counts as changed afterwards.
   void resize(int width, int height, std::uint32_t fill = 0);
 
-  void markDirty(const Rect& rect);
+  void markDirty(const Rect& rect) { changed_.add(rect); }
   // One pixel inside the surface changed: the cheap form for SetPixel.
-  void markPixelDirty(int x, int y) {
-    if (dirty_.empty()) {
-      dirty_ = {x, y, x + 1, y + 1};
-      return;
-    }
-    dirty_.left = std::min(dirty_.left, x);
-    dirty_.top = std::min(dirty_.top, y);
-    dirty_.right = std::max(dirty_.right, x + 1);
-    dirty_.bottom = std::max(dirty_.bottom, y + 1);
-  }
-  bool dirty() const { return !dirty_.empty(); }
-  Rect dirtyRect() const { return dirty_; }
-  void clearDirty() { dirty_ = {}; }
+  void markPixelDirty(int x, int y) { changed_.addPixel(x, y); }
+  bool dirty() const { return !changed_.empty(); }
+  // The changed part as one rectangle, and as a few.
+  Rect dirtyRect() const { return changed_.bounds(); }
+  std::vector<Rect> dirtyRects() const { return changed_.rects(); }
+  const ChangedArea& changedArea() const { return changed_; }
+  void clearDirty() { changed_.clear(); }
 
  private:
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
-  Rect dirty_;
+  ChangedArea changed_;
 };
 
 }  // namespace platform

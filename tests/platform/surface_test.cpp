@@ -2,7 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <random>
+#include <vector>
+
 namespace platform {
+
+void PrintTo(const Rect& r, std::ostream* out) {
+  *out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
+
+namespace {
+
+// A surface of the given size with nothing marked as changed.
+Surface Clean(int width, int height) {
+  Surface s(width, height);
+  s.clearDirty();
+  return s;
+}
+
+bool Covers(const std::vector<Rect>& rects, int x, int y) {
+  for (const Rect& r : rects) {
+    if (r.contains(x, y)) return true;
+  }
+  return false;
+}
 
 TEST(Surface, ClipsWritesAndTracksTheChangedPart) {
   Surface s(4, 3);
@@ -18,4 +42,107 @@ TEST(Surface, ClipsWritesAndTracksTheChangedPart) {
   EXPECT_EQ(s.dirtyRect(), (Rect{1, 1, 4, 3}));
 }
 
+TEST(SurfaceChangedParts, ASinglePixelIsOneSmallRectangle) {
+  Surface s = Clean(1920, 1080);
+  s.markPixelDirty(1000, 500);
+  EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{{1000, 500, 1001, 501}}));
+}
+
+TEST(SurfaceChangedParts, FarApartPixelsAreSeparateRectanglesWithinTheirUnion) {
+  Surface s = Clean(1920, 1080);
+  s.setPixel(10, 10, 1);
+  s.setPixel(1900, 1070, 1);
+  const std::vector<Rect> rects = s.dirtyRects();
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_TRUE(Covers(rects, 10, 10));
+  EXPECT_TRUE(Covers(rects, 1900, 1070));
+  for (const Rect& r : rects) {
+    EXPECT_LE(r.width(), 1 << ChangedArea::kTileShift);
+    EXPECT_LE(r.height(), 1 << ChangedArea::kTileShift);
+  }
+  EXPECT_EQ(s.dirtyRect(), (Rect{10, 10, 1901, 1071}));
+}
+
+TEST(SurfaceChangedParts, AFilledBlockIsOneRectangle) {
+  struct Case {
+    Rect filled;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, {0, 0, 1920, 1080}},  // everything
+      {{5, 7, 300, 200}, {5, 7, 300, 200}},  // across tiles, not on their edges
+      {{-50, -50, 40, 40}, {0, 0, 40, 40}},  // partly outside
+  };
+  for (const Case& c : cases) {
+    Surface s = Clean(1920, 1080);
+    s.fill(c.filled, 0xFFFFFF);
+    EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{c.expected})) << c.filled.left << "," << c.filled.top;
+  }
+}
+
+TEST(SurfaceChangedParts, ANewSurfaceIsChangedWhole) {
+  Surface s(100, 50);
+  EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{{0, 0, 100, 50}}));
+  s.clearDirty();
+  s.resize(30, 20);
+  EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{{0, 0, 30, 20}}));
+}
+
+TEST(SurfaceChangedParts, ClearingForgetsEveryTile) {
+  Surface s = Clean(640, 480);
+  s.fill({0, 0, 320, 240}, 1);
+  s.setPixel(600, 400, 1);
+  s.clearDirty();
+  EXPECT_FALSE(s.dirty());
+  EXPECT_TRUE(s.dirtyRects().empty());
+  s.setPixel(630, 10, 1);
+  EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{{630, 10, 631, 11}})) << "nothing left of before the clearing";
+}
+
+TEST(SurfaceChangedParts, TooManyRectanglesBecomeTheirBoundingRectangle) {
+  Surface s = Clean(1920, 1080);
+  // Every other tile of every tile row: no two runs touch.
+  const int tile = 1 << ChangedArea::kTileShift;
+  for (int y = 0; y < 1080; y += tile) {
+    for (int x = (y / tile % 2) * tile; x < 1920; x += 2 * tile) s.setPixel(x, y, 1);
+  }
+  EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{s.dirtyRect()}));
+
+  Surface few = Clean(1920, 1080);
+  for (int i = 0; i < static_cast<int>(ChangedArea::kMaxRects); ++i) few.setPixel(i % 30 * 2 * tile, i / 30 * 2 * tile, 1);
+  EXPECT_EQ(few.dirtyRects().size(), ChangedArea::kMaxRects) << "up to the cap, one rectangle each";
+}
+
+// The last tile column and row of a surface whose size is not a multiple of
+// the tile size reach past it: rectangles there end at the surface's edge.
+TEST(SurfaceChangedParts, TilesAtTheEdgesEndAtTheSurface) {
+  Surface s = Clean(37, 21);
+  s.setPixel(36, 20, 1);
+  s.setPixel(0, 0, 1);
+  EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{{0, 0, 16, 16}, {32, 16, 37, 21}}));
+  s.markDirty({30, 0, 100, 100});
+  for (const Rect& r : s.dirtyRects()) EXPECT_EQ(r.intersected(s.bounds()), r);
+  s.clearDirty();
+  s.fill(s.bounds(), 2);
+  EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{{0, 0, 37, 21}}));
+}
+
+// Scattered points as the plotter draws them: every one is inside a
+// rectangle, and the rectangles together are no more than the tiles touched.
+TEST(SurfaceChangedParts, ScatteredPointsAreAllCoveredByLittleArea) {
+  std::minstd_rand random(7);
+  Surface s = Clean(1000, 700);
+  std::vector<Point> points;
+  for (int i = 0; i < 80; ++i) {
+    points.push_back({static_cast<int>(random() % 1000), static_cast<int>(random() % 700)});
+    s.markPixelDirty(points.back().x, points.back().y);
+  }
+  const std::vector<Rect> rects = s.dirtyRects();
+  long area = 0;
+  for (const Rect& r : rects) area += static_cast<long>(r.width()) * r.height();
+  for (const Point& p : points) EXPECT_TRUE(Covers(rects, p.x, p.y)) << p.x << "," << p.y;
+  EXPECT_LE(area, 80L << (2 * ChangedArea::kTileShift));
+}
+
+}  // namespace
 }  // namespace platform
