@@ -101,7 +101,7 @@ using platform::FoundResources;
 // A name or type given as MAKEINTRESOURCE(n) is the name "#n", as Windows
 // spells it.
 std::string ResourceName(LPCSTR name) {
-  if (IS_INTRESOURCE(name)) return "#" + std::to_string(RESOURCE_ID(name));
+  if (IS_INTRESOURCE(name)) return std::string(1, '#').append(std::to_string(RESOURCE_ID(name)));
   return name;
 }
 
