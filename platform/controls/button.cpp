@@ -8,6 +8,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/style_painter.h"
+#include "platform/user/window_text.h"
 #include "platform/win16.h"
 
 namespace platform {
@@ -86,7 +87,7 @@ void OnPaint(HWND window, const ButtonState& state) {
     Painter painter(*context);
     Font& font = DialogFont();
     const Rect client = ClientRect(window);
-    const std::string text = ReadControlText(window);
+    const std::string text = WholeWindowText(window);
     const bool enabled = IsWindowEnabled(window) != 0;
     switch (KindOf(window)) {
       case Kind::PushButton:

@@ -4,15 +4,10 @@
 // draw with the style painter.
 #pragma once
 
-#include <string>
-
 #include "platform/win16/types.h"
 
 namespace platform {
 
 void RegisterControlClasses();
-
-// A control's window text (CP932), as GetWindowText gives it.
-std::string ReadControlText(HWND control);
 
 }  // namespace platform

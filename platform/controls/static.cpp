@@ -7,6 +7,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/style_painter.h"
+#include "platform/user/window_text.h"
 #include "platform/win16.h"
 
 namespace platform {
@@ -55,7 +56,7 @@ void Paint(HWND window, const StaticState& state, Painter& painter, HDC dc) {
   const Rect client = ClientRect(window);
   if (IsText(type)) {
     StylePainter::paintDialogBackground(painter, client);
-    StylePainter::paintText(painter, DialogFont(), client, ReadControlText(window), AlignOf(type),
+    StylePainter::paintText(painter, DialogFont(), client, WholeWindowText(window), AlignOf(type),
                             IsWindowEnabled(window) != 0);
   } else if (type == SS_ICON) {
     StylePainter::paintDialogBackground(painter, client);

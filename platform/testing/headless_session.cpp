@@ -11,6 +11,7 @@
 #include "platform/user/painting.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_geometry.h"
+#include "platform/user/window_text.h"
 #include "platform/user/window_tree.h"
 
 namespace platform::testing {
@@ -225,11 +226,7 @@ std::uint32_t HeadlessSession::pixel(HWND window, int x, int y) const {
   return top->surface->pixel(origin.x + x, origin.y + y);
 }
 
-std::string HeadlessSession::windowText(HWND window) const {
-  std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::string HeadlessSession::windowText(HWND window) const { return WholeWindowText(window); }
 
 std::string HeadlessSession::windowTextUtf8(HWND window) const { return Cp932ToUtf8(windowText(window)); }
 

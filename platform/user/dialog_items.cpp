@@ -1,30 +1,16 @@
 // The dialog item operations: finding a control by its id and reading or
 // writing its text, number and check state.
-#include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "platform/core/cp932.h"
 #include "platform/user/dialog_controls.h"
 #include "platform/user/dialog_number.h"
+#include "platform/user/window_text.h"
 #include "platform/win16/messages.h"
 #include "platform/win16/user.h"
 
 using namespace platform;
-
-namespace {
-
-// The control's whole text, CP932.
-std::string TextOf(HWND control) {
-  const int length = GetWindowTextLength(control);
-  if (length <= 0) return {};
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = GetWindowText(control, buffer.data(), length + 1);
-  return std::string(buffer.data(), static_cast<std::size_t>(std::max(copied, 0)));
-}
-
-}  // namespace
 
 HWND GetDlgItem(HWND dialog, int id) {
   if (dialog == 0) return 0;
@@ -47,7 +33,7 @@ void SetDlgItemText(HWND dialog, int id, LPCSTR text) {
 int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   HWND control = GetDlgItem(dialog, id);
-  const std::string text = control != 0 ? TextOf(control) : std::string();
+  const std::string text = control != 0 ? WholeWindowText(control) : std::string();
   const std::size_t length = Cp932PrefixLength(text, static_cast<std::size_t>(size - 1));
   std::memcpy(buffer, text.data(), length);
   buffer[length] = '\0';
@@ -60,7 +46,7 @@ void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
 
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
   HWND control = GetDlgItem(dialog, id);
-  const auto value = control != 0 ? ParseDialogNumber(TextOf(control), isSigned != FALSE) : std::nullopt;
+  const auto value = control != 0 ? ParseDialogNumber(WholeWindowText(control), isSigned != FALSE) : std::nullopt;
   if (translated != nullptr) *translated = value.has_value() ? TRUE : FALSE;
   return value.value_or(0);
 }

@@ -54,3 +54,16 @@ int GetWindowText(HWND window, LPSTR buffer, int size) {
 }
 
 int GetWindowTextLength(HWND window) { return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0)); }
+
+namespace platform {
+
+std::string WholeWindowText(HWND window) {
+  const int length = GetWindowTextLength(window);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const int copied = GetWindowText(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 // on the desktop.
 #pragma once
 
+#include <string>
+
 #include "platform/win16/types.h"
 
 namespace platform {
@@ -12,5 +14,8 @@ LRESULT StoreWindowText(HWND window, LPCSTR text);
 // terminating zero; returns the bytes copied.
 LRESULT CopyWindowText(HWND window, LPSTR buffer, int size);
 LRESULT WindowTextLength(HWND window);
+
+// The whole text of any window (a control answers WM_GETTEXT itself), CP932.
+std::string WholeWindowText(HWND window);
 
 }  // namespace platform
