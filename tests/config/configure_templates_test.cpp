@@ -8,6 +8,7 @@
 #include "platform/kernel/resources.h"
 #include "platform/win16/messages.h"
 #include "resources/resources.h"
+#include "tests/support/dialog_template_expectations.h"
 
 namespace {
 
@@ -109,31 +110,9 @@ const std::vector<ExpectedDialog>& Expected() {
 TEST(ConfigureTemplates, HoldTheirControlsAsShipped) {
   RegisterProgramResources();
   for (const ExpectedDialog& expected : Expected()) {
-    SCOPED_TRACE(expected.id);
-    const platform::DialogTemplate* dialog = platform::ProgramResources().dialog(expected.id);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->caption, expected.caption);
-    EXPECT_EQ(dialog->style, expected.style);
-    EXPECT_EQ(dialog->fontFace, "ＭＳ ゴシック");
-    EXPECT_EQ(dialog->fontPoints, 12);
-    EXPECT_EQ(dialog->x, expected.x);
-    EXPECT_EQ(dialog->y, expected.y);
-    EXPECT_EQ(dialog->cx, expected.cx);
-    EXPECT_EQ(dialog->cy, expected.cy);
-    ASSERT_EQ(dialog->items.size(), expected.items.size());
-    for (size_t i = 0; i < expected.items.size(); ++i) {
-      const DialogItemTemplate& item = dialog->items[i];
-      const DialogItemTemplate& want = expected.items[i];
-      SCOPED_TRACE(want.text);
-      EXPECT_EQ(item.className, want.className);
-      EXPECT_EQ(item.id, want.id);
-      EXPECT_EQ(item.text, want.text);
-      EXPECT_EQ(item.x, want.x);
-      EXPECT_EQ(item.y, want.y);
-      EXPECT_EQ(item.cx, want.cx);
-      EXPECT_EQ(item.cy, want.cy);
-      EXPECT_EQ(item.style, want.style);
-    }
+    template_testing::ExpectRegisteredTemplate(
+        expected.id, {expected.caption, expected.x, expected.y, expected.cx, expected.cy, expected.style,
+                      "ＭＳ ゴシック", 12, expected.items});
   }
 }
 

@@ -11,6 +11,7 @@
 #include "resources/resources.h"
 #include "shell/program_instance.h"
 #include "tests/shell/saver_flow.h"
+#include "tests/support/dialog_template_expectations.h"
 
 namespace {
 
@@ -46,31 +47,9 @@ TEST(PasswordDialogTemplates, HoldTheirControlsAsShipped) {
         {"BUTTON", 1, "OK", 65, 39, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}},
   };
   for (const Expected& expected : dialogs) {
-    SCOPED_TRACE(expected.id);
-    const platform::DialogTemplate* dialog = platform::ProgramResources().dialog(expected.id);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->caption, "<ケルミナの壁紙>");
-    EXPECT_EQ(dialog->style, frame);
-    EXPECT_EQ(dialog->fontFace, "ＭＳ ゴシック");
-    EXPECT_EQ(dialog->fontPoints, 12);
-    EXPECT_EQ(dialog->x, expected.x);
-    EXPECT_EQ(dialog->y, expected.y);
-    EXPECT_EQ(dialog->cx, expected.cx);
-    EXPECT_EQ(dialog->cy, expected.cy);
-    ASSERT_EQ(dialog->items.size(), expected.items.size());
-    for (size_t i = 0; i < expected.items.size(); ++i) {
-      const platform::DialogItemTemplate& item = dialog->items[i];
-      const platform::DialogItemTemplate& want = expected.items[i];
-      SCOPED_TRACE(want.id);
-      EXPECT_EQ(item.className, want.className);
-      EXPECT_EQ(item.id, want.id);
-      EXPECT_EQ(item.text, want.text);
-      EXPECT_EQ(item.x, want.x);
-      EXPECT_EQ(item.y, want.y);
-      EXPECT_EQ(item.cx, want.cx);
-      EXPECT_EQ(item.cy, want.cy);
-      EXPECT_EQ(item.style, want.style);
-    }
+    template_testing::ExpectRegisteredTemplate(
+        expected.id,
+        {"<ケルミナの壁紙>", expected.x, expected.y, expected.cx, expected.cy, frame, "ＭＳ ゴシック", 12, expected.items});
   }
 }
 
