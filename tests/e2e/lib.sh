@@ -164,6 +164,47 @@ e2e_expect_pixel() {
   [ "${actual^^}" = "${expected^^}" ] || e2e_fail "$what at ($x, $y) is #$actual, expected #$expected"
 }
 
+# The saver's screen. Below E2E_COVERED_MAX_PERCENT of lit pixels the screen
+# counts as covered in black (the bare root is a grey weave, a quarter lit).
+E2E_COVERED_MAX_PERCENT=10
+
+# The number, and the share in percent, of the pixels of an image that are not black.
+e2e_lit_pixels() {
+  convert "$1" -colorspace Gray -threshold 0 -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+e2e_lit_percent() {
+  convert "$1" -colorspace Gray -threshold 0 -format '%[fx:int(100*mean+0.5)]' info:
+}
+
+# Waits until process $1 has covered the screen in black.
+e2e_wait_covered() {
+  local pid=$1 shot="$E2E_TMP/covered.png" tries=$((E2E_TIMEOUT * 2))
+  while :; do
+    kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended before it covered the screen"
+    e2e_screenshot "$shot"
+    [ "$(e2e_lit_percent "$shot")" -le "$E2E_COVERED_MAX_PERCENT" ] && return 0
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "the screen was never covered in black"
+    sleep 0.5
+  done
+}
+
+# Two screenshots a second apart: something is drawn, the drawing goes on,
+# and the screen stays covered.
+e2e_expect_drawing() {
+  local first="$E2E_TMP/first.png" second="$E2E_TMP/second.png" lit_first lit_second
+  sleep 1
+  e2e_screenshot "$first"
+  sleep 1
+  e2e_screenshot "$second"
+  lit_first=$(e2e_lit_pixels "$first")
+  lit_second=$(e2e_lit_pixels "$second")
+  [ "$lit_first" -gt 0 ] || e2e_fail "nothing drawn after a second"
+  [ "$lit_second" -gt "$lit_first" ] || e2e_fail "the drawing did not go on ($lit_first then $lit_second lit pixels)"
+  [ "$(e2e_lit_percent "$second")" -le "$E2E_COVERED_MAX_PERCENT" ] || e2e_fail "the saver no longer covers the screen"
+  e2e_note "the pattern is being drawn ($lit_first, then $lit_second lit pixels)"
+}
+
 # The check of the helpers themselves, when this file is run rather than sourced.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
