@@ -9,6 +9,7 @@
 
 #include "platform/backend/sdl_backend.h"
 #include "platform/backend/sdl_window.h"
+#include "tests/platform/backend/sdl_window_fixture.h"
 
 namespace platform {
 namespace {
@@ -85,39 +86,9 @@ TEST(SdlBackendStartTest, NoDisplayGivesNoBackendAndSaysWhy) {
 // What a window shows, read back from where its presenter put it (the dummy
 // driver renders in memory). Both presenters run on the dummy driver: the
 // texture one on SDL's software renderer.
-class SdlWindowTest : public ::testing::TestWithParam<PresenterChoice> {
+class SdlWindowTest : public SdlWindowFixture {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    std::string error;
-    PresenterChoice choice = GetParam();
-    window_ = SdlWindow::Create(SdlWindowOptions{"Probe", {0, 0, 64, 48}}, choice, &error);
-    ASSERT_TRUE(window_) << error;
-    ASSERT_EQ(choice, GetParam());
-  }
-  void TearDown() override {
-    window_.reset();
-    SDL_Quit();
-  }
-
-  std::uint32_t shownPixel(int x, int y) {
-    SDL_Window* window = SDL_GetWindowFromID(window_->id());
-    if (GetParam() == PresenterChoice::Texture) {
-      std::uint32_t pixel = 0;
-      SDL_Rect one{x, y, 1, 1};
-      SDL_RenderReadPixels(SDL_GetRenderer(window), &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
-      return pixel & 0xFFFFFF;
-    }
-    SDL_Surface* framebuffer = SDL_GetWindowSurface(window);
-    const auto* row = static_cast<const std::uint8_t*>(framebuffer->pixels) + y * framebuffer->pitch;
-    std::uint32_t value = 0;
-    std::memcpy(&value, row + x * framebuffer->format->BytesPerPixel, framebuffer->format->BytesPerPixel);
-    Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(value, framebuffer->format, &r, &g, &b);
-    return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
-  }
-
-  std::unique_ptr<SdlWindow> window_;
+  void SetUp() override { open(64, 48); }
 };
 
 TEST_P(SdlWindowTest, ShowsTheChangedPartsOfItsSurface) {
@@ -158,10 +129,6 @@ TEST_P(SdlWindowTest, ANewOrResizedSurfaceIsShownWhole) {
   window_->showFrame();
   EXPECT_EQ(shownPixel(20, 20), 0x444444u);
   EXPECT_EQ(shownPixel(50, 40), 0u) << "outside the smaller surface the window is black";
-}
-
-std::string PresenterName(const ::testing::TestParamInfo<PresenterChoice>& choice) {
-  return choice.param == PresenterChoice::Texture ? "Texture" : "Framebuffer";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPresenters, SdlWindowTest,
