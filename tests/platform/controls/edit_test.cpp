@@ -10,6 +10,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/style_painter.h"
 #include "platform/testing/headless_session.h"
+#include "tests/platform/controls/notification_log.h"
 
 namespace platform {
 namespace {
@@ -23,21 +24,8 @@ constexpr int kTextLeft = EditLayout::kFrameWidth + EditLayout::kTextMargin;
 const std::string kHiragana = "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9";
 const std::string kHiraganaA = kHiragana.substr(0, 2);
 
-struct Notification {
-  int id;
-  HWND control;
-  WORD code;
-};
-
-std::vector<Notification>& Notifications() {
-  static std::vector<Notification> notifications;
-  return notifications;
-}
-
-LRESULT ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) Notifications().push_back({wParam, static_cast<HWND>(LOWORD(lParam)), HIWORD(lParam)});
-  return DefWindowProc(window, message, wParam, lParam);
-}
+using control_testing::Notification;
+using control_testing::Notifications;
 
 int HalfWidth() { return DialogFont().measure("a"); }
 
@@ -50,7 +38,7 @@ class EditWindow : public ::testing::Test {
   EditWindow() {
     RegisterEditClass();
     WNDCLASS parentClass{};
-    parentClass.lpfnWndProc = ParentProc;
+    parentClass.lpfnWndProc = control_testing::RecordingParentProc;
     parentClass.lpszClassName = kParentClass;
     RegisterClass(&parentClass);
     parent = CreateWindow(kParentClass, "", WS_POPUP | WS_VISIBLE, 20, 20, 500, 120, 0, 0, 0, nullptr);

@@ -11,6 +11,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/style_painter.h"
 #include "platform/testing/headless_session.h"
+#include "tests/platform/controls/notification_log.h"
 
 namespace platform {
 namespace {
@@ -21,21 +22,8 @@ constexpr int kWidth = 200;
 constexpr int kShownLines = 5;
 constexpr DWORD kListStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 
-struct Notification {
-  int id;
-  HWND control;
-  WORD code;
-};
-
-std::vector<Notification>& Notifications() {
-  static std::vector<Notification> notifications;
-  return notifications;
-}
-
-LRESULT ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) Notifications().push_back({wParam, static_cast<HWND>(LOWORD(lParam)), HIWORD(lParam)});
-  return DefWindowProc(window, message, wParam, lParam);
-}
+using control_testing::Notification;
+using control_testing::Notifications;
 
 int LineHeight() { return DialogFont().height(); }
 
@@ -44,7 +32,7 @@ class ListBoxWindow : public ::testing::Test {
   ListBoxWindow() {
     RegisterListBoxClass();
     WNDCLASS parentClass{};
-    parentClass.lpfnWndProc = ParentProc;
+    parentClass.lpfnWndProc = control_testing::RecordingParentProc;
     parentClass.lpszClassName = kParentClass;
     RegisterClass(&parentClass);
     parent = CreateWindow(kParentClass, "", WS_POPUP | WS_VISIBLE, 20, 20, 500, 300, 0, 0, 0, nullptr);
