@@ -56,11 +56,7 @@ class EditWindow : public ::testing::Test {
 
   static LRESULT Selection(HWND edit) { return SendMessage(edit, EM_GETSEL, 0, 0); }
 
-  std::vector<WORD> Codes() const {
-    std::vector<WORD> codes;
-    for (const Notification& n : Notifications()) codes.push_back(n.code);
-    return codes;
-  }
+  static std::vector<WORD> Codes() { return control_testing::NotificationCodes(); }
 
   POINT OnScreen(HWND window, int x, int y) {
     POINT point{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};

@@ -69,11 +69,7 @@ class ListBoxWindow : public ::testing::Test {
   static LRESULT Selection(HWND list) { return SendMessage(list, LB_GETCURSEL, 0, 0); }
   static LRESULT Top(HWND list) { return SendMessage(list, LB_GETTOPINDEX, 0, 0); }
 
-  std::vector<WORD> Codes() const {
-    std::vector<WORD> codes;
-    for (const Notification& n : Notifications()) codes.push_back(n.code);
-    return codes;
-  }
+  static std::vector<WORD> Codes() { return control_testing::NotificationCodes(); }
 
   POINT OnScreen(HWND window, int x, int y) {
     POINT point{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};

@@ -7,6 +7,12 @@ std::vector<Notification>& Notifications() {
   return notifications;
 }
 
+std::vector<WORD> NotificationCodes() {
+  std::vector<WORD> codes;
+  for (const Notification& n : Notifications()) codes.push_back(n.code);
+  return codes;
+}
+
 LRESULT RecordingParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) Notifications().push_back({wParam, static_cast<HWND>(LOWORD(lParam)), HIWORD(lParam)});
   return DefWindowProc(window, message, wParam, lParam);

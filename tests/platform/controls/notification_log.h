@@ -15,6 +15,8 @@ struct Notification {
 };
 
 std::vector<Notification>& Notifications();
+// The codes of the notifications recorded, in order.
+std::vector<WORD> NotificationCodes();
 
 // A parent window procedure that records every WM_COMMAND it gets.
 LRESULT RecordingParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
