@@ -4,7 +4,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kUnpause = 0;
+constexpr int UNPAUSE = 0;
 
 bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
   return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
@@ -31,7 +31,7 @@ bool SdlAudio::play(const std::uint8_t* wave, std::size_t size) {
   }
   SDL_FreeWAV(samples);
   if (!queued) return false;
-  SDL_PauseAudioDevice(device_, kUnpause);
+  SDL_PauseAudioDevice(device_, UNPAUSE);
   return true;
 }
 

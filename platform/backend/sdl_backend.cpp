@@ -6,8 +6,8 @@ namespace platform {
 
 namespace {
 
-constexpr int kPrimaryDisplay = 0;
-constexpr int kDefaultRefreshRate = 60;
+constexpr int PRIMARY_DISPLAY = 0;
+constexpr int DEFAULT_REFRESH_RATE = 60;
 
 Rect DisplayRect(int display) {
   SDL_Rect r{0, 0, 0, 0};
@@ -24,8 +24,8 @@ Rect DesktopRect() {
 // The longest wait between two display frames, rounded up to whole milliseconds.
 std::uint32_t FrameMilliseconds() {
   SDL_DisplayMode mode{};
-  int rate = SDL_GetCurrentDisplayMode(kPrimaryDisplay, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
-                                                                                              : kDefaultRefreshRate;
+  int rate = SDL_GetCurrentDisplayMode(PRIMARY_DISPLAY, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                              : DEFAULT_REFRESH_RATE;
   return static_cast<std::uint32_t>((1000 + rate - 1) / rate);
 }
 
@@ -73,9 +73,9 @@ SdlBackend::~SdlBackend() = default;
 
 SdlBackend::SdlSession::~SdlSession() { SDL_Quit(); }
 
-int SdlBackend::screenWidth() const { return DisplayRect(kPrimaryDisplay).width(); }
+int SdlBackend::screenWidth() const { return DisplayRect(PRIMARY_DISPLAY).width(); }
 
-int SdlBackend::screenHeight() const { return DisplayRect(kPrimaryDisplay).height(); }
+int SdlBackend::screenHeight() const { return DisplayRect(PRIMARY_DISPLAY).height(); }
 
 std::uint32_t SdlBackend::now() { return SDL_GetTicks(); }
 
@@ -84,7 +84,7 @@ void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   bool overSaver = !saver && inFrontOfSaver(desc.owner);
   SdlWindowOptions options;
   options.titleUtf8 = desc.titleUtf8;
-  options.screenRect = saver ? DisplayRect(kPrimaryDisplay) : desc.screenRect;
+  options.screenRect = saver ? DisplayRect(PRIMARY_DISPLAY) : desc.screenRect;
   options.borderless = saver;
   options.onTop = saver || overSaver;
   options.visible = desc.visible;
@@ -211,7 +211,7 @@ bool SdlBackend::inFrontOfSaver(HWND owner) const {
 
 void SdlBackend::coverOtherMonitors() {
   covers_.clear();
-  for (int display = kPrimaryDisplay + 1; display < SDL_GetNumVideoDisplays(); ++display) {
+  for (int display = PRIMARY_DISPLAY + 1; display < SDL_GetNumVideoDisplays(); ++display) {
     SdlWindowOptions options;
     options.screenRect = DisplayRect(display);
     options.borderless = true;

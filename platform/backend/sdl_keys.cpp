@@ -14,7 +14,7 @@ struct KeyPair {
 };
 
 // Keys whose virtual key does not depend on the modifiers.
-constexpr std::array kFixedKeys{
+constexpr std::array FIXED_KEYS{
     KeyPair{SDLK_BACKSPACE, VK_BACK},     KeyPair{SDLK_TAB, VK_TAB},
     KeyPair{SDLK_RETURN, VK_RETURN},      KeyPair{SDLK_KP_ENTER, VK_RETURN},
     KeyPair{SDLK_ESCAPE, VK_ESCAPE},      KeyPair{SDLK_SPACE, VK_SPACE},
@@ -39,9 +39,9 @@ constexpr std::array kFixedKeys{
 
 // The keypad's digits 0-9 and its point: with Num Lock off they are the
 // cursor keys printed on them (5 then types nothing).
-constexpr std::array<SDL_Keycode, 10> kKeypadDigits{SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,
+constexpr std::array<SDL_Keycode, 10> KEYPAD_DIGITS{SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,
                                                     SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
-constexpr std::array<WORD, 10> kKeypadCursorKeys{VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
+constexpr std::array<WORD, 10> KEYPAD_CURSOR_KEYS{VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
                                                  0,         VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
 
 struct KeyCharacters {
@@ -50,7 +50,7 @@ struct KeyCharacters {
   char shifted;
 };
 
-constexpr std::array kPunctuation{
+constexpr std::array PUNCTUATION{
     KeyCharacters{VK_OEM_1, ';', ':'},      KeyCharacters{VK_OEM_PLUS, '=', '+'},
     KeyCharacters{VK_OEM_COMMA, ',', '<'},  KeyCharacters{VK_OEM_MINUS, '-', '_'},
     KeyCharacters{VK_OEM_PERIOD, '.', '>'}, KeyCharacters{VK_OEM_2, '/', '?'},
@@ -64,13 +64,13 @@ constexpr std::array kPunctuation{
     KeyCharacters{VK_DIVIDE, '/', '/'},
 };
 
-constexpr const char* kShiftedDigits = ")!@#$%^&*(";
+constexpr const char* SHIFTED_DIGITS = ")!@#$%^&*(";
 
 WORD KeypadKey(SDL_Keycode key, bool numLock) {
   if (key == SDLK_KP_PERIOD) return numLock ? VK_DECIMAL : VK_DELETE;
-  for (std::size_t digit = 0; digit < kKeypadDigits.size(); ++digit) {
-    if (kKeypadDigits[digit] != key) continue;
-    return numLock ? static_cast<WORD>(VK_NUMPAD0 + digit) : kKeypadCursorKeys[digit];
+  for (std::size_t digit = 0; digit < KEYPAD_DIGITS.size(); ++digit) {
+    if (KEYPAD_DIGITS[digit] != key) continue;
+    return numLock ? static_cast<WORD>(VK_NUMPAD0 + digit) : KEYPAD_CURSOR_KEYS[digit];
   }
   return 0;
 }
@@ -92,7 +92,7 @@ WORD VirtualKeyFromSdl(SDL_Keycode key, const KeyState& state) {
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<WORD>('0' + (key - SDLK_0));
   if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<WORD>(VK_F1 + (key - SDLK_F1));
   if (WORD keypad = KeypadKey(key, state.numLock)) return keypad;
-  for (const KeyPair& pair : kFixedKeys) {
+  for (const KeyPair& pair : FIXED_KEYS) {
     if (pair.key == key) return pair.vk;
   }
   return 0;
@@ -106,9 +106,9 @@ std::string KeyCharacter(WORD vk, const KeyState& state) {
     return std::string(1, static_cast<char>(upper ? vk : vk - 'A' + 'a'));
   }
   if (state.control) return {};
-  if (vk >= '0' && vk <= '9') return std::string(1, state.shift ? kShiftedDigits[vk - '0'] : static_cast<char>(vk));
+  if (vk >= '0' && vk <= '9') return std::string(1, state.shift ? SHIFTED_DIGITS[vk - '0'] : static_cast<char>(vk));
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) return std::string(1, static_cast<char>('0' + (vk - VK_NUMPAD0)));
-  for (const KeyCharacters& key : kPunctuation) {
+  for (const KeyCharacters& key : PUNCTUATION) {
     if (key.vk == vk) return std::string(1, state.shift ? key.shifted : key.plain);
   }
   return {};

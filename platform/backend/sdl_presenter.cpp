@@ -12,11 +12,11 @@ namespace {
 // Our 0x00RRGGBB pixels as they are: SDL's RGB888 is 32-bit XRGB, the top
 // byte unused. Desktops' framebuffers are mostly of that format, so rows are
 // copied without converting them.
-constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_RGB888;
-constexpr int kBytesPerPixel = 4;
+constexpr Uint32 SURFACE_FORMAT = SDL_PIXELFORMAT_RGB888;
+constexpr int BYTES_PER_PIXEL = 4;
 
-constexpr unsigned kGlRenderer = 0x1F01;  // glGetString's GL_RENDERER
-constexpr std::array<const char*, 3> kCpuGlDrivers{"llvmpipe", "softpipe", "Software Rasterizer"};
+constexpr unsigned GL_RENDERER_STRING = 0x1F01;  // glGetString's GL_RENDERER
+constexpr std::array<const char*, 3> CPU_GL_DRIVERS{"llvmpipe", "softpipe", "Software Rasterizer"};
 
 SDL_Rect SdlRect(const Rect& r) { return {r.left, r.top, r.width(), r.height()}; }
 
@@ -63,7 +63,7 @@ class TexturePresenter final : public SdlPresenter {
     if (fresh && !makeTexture(surface.width(), surface.height())) return;
     for (const Rect& part : fresh ? std::vector<Rect>{surface.bounds()} : PartsWithin(changed, surface.bounds())) {
       SDL_Rect area = SdlRect(part);
-      SDL_UpdateTexture(texture_, &area, PixelsAt(surface, part), surface.width() * kBytesPerPixel);
+      SDL_UpdateTexture(texture_, &area, PixelsAt(surface, part), surface.width() * BYTES_PER_PIXEL);
     }
   }
 
@@ -72,7 +72,7 @@ class TexturePresenter final : public SdlPresenter {
     texture_ = nullptr;
     width_ = height_ = 0;
     if (width <= 0 || height <= 0) return false;
-    texture_ = SDL_CreateTexture(renderer_, kSurfaceFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    texture_ = SDL_CreateTexture(renderer_, SURFACE_FORMAT, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) return false;
     width_ = width;
     height_ = height;
@@ -136,8 +136,8 @@ class FramebufferPresenter final : public SdlPresenter {
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     auto* destination = static_cast<std::uint8_t*>(target->pixels) + part.top * target->pitch +
                         part.left * target->format->BytesPerPixel;
-    SDL_ConvertPixels(part.width(), part.height(), kSurfaceFormat, PixelsAt(surface, part),
-                      surface.width() * kBytesPerPixel, target->format->format, destination, target->pitch);
+    SDL_ConvertPixels(part.width(), part.height(), SURFACE_FORMAT, PixelsAt(surface, part),
+                      surface.width() * BYTES_PER_PIXEL, target->format->format, destination, target->pitch);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   }
 
@@ -160,9 +160,9 @@ bool RendersWithCpuGl(const SDL_RendererInfo& info) {
   if (std::strncmp(info.name, "opengl", 6) != 0) return false;
   using GetString = const unsigned char* (*)(unsigned);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const char* driver = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  const char* driver = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_STRING)) : nullptr;
   if (!driver) return false;
-  return std::any_of(kCpuGlDrivers.begin(), kCpuGlDrivers.end(),
+  return std::any_of(CPU_GL_DRIVERS.begin(), CPU_GL_DRIVERS.end(),
                      [driver](const char* name) { return std::strstr(driver, name) != nullptr; });
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kBytesPerPixel = 4;
+constexpr int BYTES_PER_PIXEL = 4;
 
 Uint32 WindowFlags(const SdlWindowOptions& options) {
   Uint32 flags = options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
@@ -22,7 +22,7 @@ void SetIcon(SDL_Window* window, const IconImage& icon) {
   if (icon.pixels.size() < static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height)) return;
   // SDL copies the pixels; it only reads them here.
   SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.width,
-                                                          icon.height, 32, icon.width * kBytesPerPixel,
+                                                          icon.height, 32, icon.width * BYTES_PER_PIXEL,
                                                           SDL_PIXELFORMAT_ARGB8888);
   if (!image) return;
   SDL_SetWindowIcon(window, image);

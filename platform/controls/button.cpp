@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 
-constexpr char kClassName[] = "BUTTON";
+constexpr char CLASS_NAME[] = "BUTTON";
 
 enum class Kind { PushButton, CheckBox, GroupBox };
 
@@ -241,7 +241,7 @@ void RegisterButtonClass() {
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = ButtonProc;
   windowClass.hCursor = LoadCursor(0, IDC_ARROW);
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = CLASS_NAME;
   RegisterClass(&windowClass);
 }
 

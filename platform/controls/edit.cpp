@@ -18,9 +18,9 @@ namespace platform {
 
 namespace {
 
-constexpr char kClassName[] = "EDIT";
-constexpr UINT kDialogCode = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-constexpr WORD kNoSelection = 0xFFFF;  // EM_SETSEL start -1
+constexpr char CLASS_NAME[] = "EDIT";
+constexpr UINT DIALOG_CODE = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+constexpr WORD NO_SELECTION = 0xFFFF;  // EM_SETSEL start -1
 
 struct EditState {
   EditTextBuffer buffer;
@@ -150,7 +150,7 @@ void OnMouseMove(HWND window, EditState& state, LPARAM point) {
 }
 
 LRESULT OnSetSel(HWND window, EditState& state, LPARAM range) {
-  if (LOWORD(range) == kNoSelection) {
+  if (LOWORD(range) == NO_SELECTION) {
     state.buffer.removeSelection();
   } else {
     state.buffer.setSelection(LOWORD(range), HIWORD(range));
@@ -219,7 +219,7 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       EndSelecting(*state);
       return 0;
     case WM_GETDLGCODE:
-      return kDialogCode;
+      return DIALOG_CODE;
     case WM_SETTEXT:
       return OnSetText(window, *state, lParam);
     case WM_GETTEXT:
@@ -244,7 +244,7 @@ void RegisterEditClass() {
   WNDCLASS windowClass{};
   windowClass.lpfnWndProc = EditProc;
   windowClass.hCursor = LoadCursor(0, IDC_IBEAM);
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = CLASS_NAME;
   RegisterClass(&windowClass);
 }
 

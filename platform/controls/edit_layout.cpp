@@ -12,7 +12,7 @@ Rect Inset(const Rect& r, int by) { return {r.left + by, r.top + by, r.right - b
 }  // namespace
 
 EditLayout::EditLayout(Font& font, const Rect& client, bool bordered, bool password)
-    : font_(font), client_(client), inside_(bordered ? Inset(client, kFrameWidth) : client), password_(password) {}
+    : font_(font), client_(client), inside_(bordered ? Inset(client, FRAME_WIDTH) : client), password_(password) {}
 
 int EditLayout::lineHeight() const { return font_.height(); }
 
@@ -20,7 +20,7 @@ int EditLayout::textTop() const { return inside_.top + (inside_.height() - lineH
 
 std::string EditLayout::shown(std::string_view text) const {
   if (!password_) return std::string(text);
-  return std::string(EditTextBuffer::CharacterCount(text), kPasswordCharacter);
+  return std::string(EditTextBuffer::CharacterCount(text), PASSWORD_CHARACTER);
 }
 
 bool EditLayout::fits(std::string_view text) const { return font_.measure(shown(text)) <= client_.width(); }

@@ -23,16 +23,16 @@ class Font;
 
 class EditLayout {
  public:
-  static constexpr int kFrameWidth = 1;   // the border that WS_BORDER asks for
-  static constexpr int kTextMargin = 1;   // between the frame and the text
-  static constexpr char kPasswordCharacter = '*';
+  static constexpr int FRAME_WIDTH = 1;   // the border that WS_BORDER asks for
+  static constexpr int TEXT_MARGIN = 1;   // between the frame and the text
+  static constexpr char PASSWORD_CHARACTER = '*';
 
   EditLayout(Font& font, const Rect& client, bool bordered, bool password);
 
   Rect client() const { return client_; }
   // Inside the frame, where the text is clipped; it starts at the left plus the margin.
   Rect inside() const { return inside_; }
-  int textLeft() const { return inside_.left + kTextMargin; }
+  int textLeft() const { return inside_.left + TEXT_MARGIN; }
   int textTop() const;
   int lineHeight() const;
 

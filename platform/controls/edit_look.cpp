@@ -14,11 +14,11 @@ namespace {
 
 void PaintFrame(Painter& painter, const EditLayout& layout, const EditLook& look) {
   if (!look.bordered) {
-    painter.fillRect(layout.inside(), LookColours::kWindow);
+    painter.fillRect(layout.inside(), LookColours::WINDOW);
     return;
   }
   StylePainter::paintEditFrame(painter, layout.client());
-  if (!look.enabled) painter.drawRect(layout.client(), LookColours::kGrayText);
+  if (!look.enabled) painter.drawRect(layout.client(), LookColours::GRAY_TEXT);
 }
 
 Rect LineBetween(const EditLayout& layout, int left, int right) {
@@ -29,15 +29,15 @@ void PaintSelection(Painter& painter, Font& font, const EditLayout& layout, cons
   const std::size_t length = look.selectionEnd - look.selectionStart;
   const int left = layout.xOf(look.text, look.selectionStart);
   const int right = layout.xOf(look.text, look.selectionEnd);
-  painter.fillRect(LineBetween(layout, left, right), EditLook::kHighlight);
+  painter.fillRect(LineBetween(layout, left, right), EditLook::HIGHLIGHT);
   const std::string selected = layout.shown(look.text.substr(look.selectionStart, length));
-  font.draw(painter, left, layout.textTop(), selected, EditLook::kHighlightText);
+  font.draw(painter, left, layout.textTop(), selected, EditLook::HIGHLIGHT_TEXT);
 }
 
 // Kept inside the frame, so that it shows after a text that fills the field.
 void PaintCaret(Painter& painter, const EditLayout& layout, const EditLook& look) {
-  const int x = std::min(layout.xOf(look.text, look.caret), layout.inside().right - EditLook::kCaretWidth);
-  painter.fillRect(LineBetween(layout, x, x + EditLook::kCaretWidth), LookColours::kText);
+  const int x = std::min(layout.xOf(look.text, look.caret), layout.inside().right - EditLook::CARET_WIDTH);
+  painter.fillRect(LineBetween(layout, x, x + EditLook::CARET_WIDTH), LookColours::TEXT);
 }
 
 }  // namespace

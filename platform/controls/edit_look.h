@@ -14,9 +14,9 @@ class Font;
 class Painter;
 
 struct EditLook {
-  static constexpr std::uint32_t kHighlight = 0x000080;      // selection background
-  static constexpr std::uint32_t kHighlightText = 0xFFFFFF;  // selected text
-  static constexpr int kCaretWidth = 1;
+  static constexpr std::uint32_t HIGHLIGHT = 0x000080;      // selection background
+  static constexpr std::uint32_t HIGHLIGHT_TEXT = 0xFFFFFF;  // selected text
+  static constexpr int CARET_WIDTH = 1;
 
   std::string_view text;  // the real text; the layout masks a password
   std::size_t selectionStart = 0;

@@ -8,14 +8,14 @@ namespace platform {
 
 namespace {
 
-constexpr unsigned char kBackspace = 0x08;
-constexpr unsigned char kFirstPrintable = 0x20;
-constexpr unsigned char kDelete = 0x7F;
+constexpr unsigned char BACKSPACE = 0x08;
+constexpr unsigned char FIRST_PRINTABLE = 0x20;
+constexpr unsigned char DELETE = 0x7F;
 
 // Second bytes of CP932 double-byte characters.
 constexpr bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
-constexpr bool IsPrintable(unsigned char b) { return b >= kFirstPrintable && b != kDelete; }
+constexpr bool IsPrintable(unsigned char b) { return b >= FIRST_PRINTABLE && b != DELETE; }
 
 // The position after the character that starts at position. A lead byte at
 // the very end of the text stands alone.
@@ -51,7 +51,7 @@ std::size_t EditTextBuffer::NextBoundary(std::string_view text, std::size_t posi
   return i;
 }
 
-void EditTextBuffer::setLimit(std::size_t bytes) { limit_ = bytes == 0 ? kDefaultLimit : bytes; }
+void EditTextBuffer::setLimit(std::size_t bytes) { limit_ = bytes == 0 ? DEFAULT_LIMIT : bytes; }
 
 void EditTextBuffer::setText(std::string_view text) {
   text_.assign(text);
@@ -113,7 +113,7 @@ EditTextBuffer::Outcome EditTextBuffer::typeByte(unsigned char byte, const FitTe
     pendingLead_ = -1;
     if (IsTrailByte(byte)) return replaceSelection({character, 2}, fits);
   }
-  if (byte == kBackspace) return deleteBackward();
+  if (byte == BACKSPACE) return deleteBackward();
   if (IsCp932LeadByte(byte)) {
     pendingLead_ = byte;
     return {};

@@ -14,7 +14,7 @@ namespace platform {
 class EditTextBuffer {
  public:
   // The byte limit that EM_LIMITTEXT 0 and a new edit have.
-  static constexpr std::size_t kDefaultLimit = 30000;
+  static constexpr std::size_t DEFAULT_LIMIT = 30000;
 
   // True when the whole text given would still be shown in the field.
   using FitTest = std::function<bool(std::string_view)>;
@@ -74,7 +74,7 @@ class EditTextBuffer {
   std::string text_;
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
-  std::size_t limit_ = kDefaultLimit;
+  std::size_t limit_ = DEFAULT_LIMIT;
   int pendingLead_ = -1;  // a lead byte waiting for its trail, -1 when none
 };
 

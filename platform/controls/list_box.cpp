@@ -19,8 +19,8 @@ namespace platform {
 
 namespace {
 
-constexpr char kClassName[] = "LISTBOX";
-constexpr UINT kDialogCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
+constexpr char CLASS_NAME[] = "LISTBOX";
+constexpr UINT DIALOG_CODE = DLGC_WANTARROWS | DLGC_WANTCHARS;
 
 // What a held left button is doing.
 enum class Tracking { None, Lines, Arrow, Thumb };
@@ -30,7 +30,7 @@ struct ListBoxState {
   bool focused = false;
   Tracking tracking = Tracking::None;
   ListBoxScrollBar::Part pressed = ListBoxScrollBar::Part::None;
-  int selectionAtPress = ListBoxModel::kNone;
+  int selectionAtPress = ListBoxModel::NONE;
   bool doubleClicked = false;
   int thumbGrab = 0;  // the pointer's height over the thumb's top edge
 };
@@ -181,7 +181,7 @@ void OnKeyDown(HWND window, ListBoxState& state, WPARAM key) {
   if (changed) Notify(window, LBN_SELCHANGE);
 }
 
-LRESULT Answer(int index) { return index == ListBoxModel::kNone ? LB_ERR : index; }
+LRESULT Answer(int index) { return index == ListBoxModel::NONE ? LB_ERR : index; }
 
 LRESULT OnInsert(HWND window, ListBoxState& state, int index, LPARAM text) {
   const char* line = reinterpret_cast<LPCSTR>(text);
@@ -194,7 +194,7 @@ LRESULT OnInsert(HWND window, ListBoxState& state, int index, LPARAM text) {
 LRESULT OnAddString(HWND window, ListBoxState& state, LPARAM text) {
   const char* line = reinterpret_cast<LPCSTR>(text);
   const bool sorted = (StyleOf(window) & LBS_SORT) != 0;
-  const int index = sorted ? state.model.sortedPosition(line != nullptr ? line : "") : ListBoxModel::kNone;
+  const int index = sorted ? state.model.sortedPosition(line != nullptr ? line : "") : ListBoxModel::NONE;
   return OnInsert(window, state, index, text);
 }
 
@@ -266,7 +266,7 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       EndTracking(window, *state);
       return 0;
     case WM_GETDLGCODE:
-      return kDialogCode;
+      return DIALOG_CODE;
     case LB_ADDSTRING:
       return OnAddString(window, *state, lParam);
     case LB_INSERTSTRING:
@@ -301,7 +301,7 @@ void RegisterListBoxClass() {
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = ListBoxProc;
   windowClass.hCursor = LoadCursor(0, IDC_ARROW);
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = CLASS_NAME;
   RegisterClass(&windowClass);
 }
 

@@ -15,14 +15,14 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 ListBoxLayout::ListBoxLayout(const Rect& client, int itemHeight, bool bordered, bool scrollable)
     : client_(client),
-      inside_(bordered ? Inset(client, kFrameWidth) : client),
+      inside_(bordered ? Inset(client, FRAME_WIDTH) : client),
       itemHeight_(std::max(1, itemHeight)),
       scrollable_(scrollable) {}
 
 int ListBoxLayout::visibleLines() const { return std::max(1, inside_.height() / itemHeight_); }
 
 ListBoxScrollBar ListBoxLayout::scrollBar(const ListBoxModel& model) const {
-  const Rect bar{client_.right - ListBoxScrollBar::kWidth, client_.top, client_.right, client_.bottom};
+  const Rect bar{client_.right - ListBoxScrollBar::WIDTH, client_.top, client_.right, client_.bottom};
   return ListBoxScrollBar(bar, model.maxTopIndex(), model.topIndex());
 }
 

@@ -12,8 +12,8 @@ namespace platform {
 
 class ListBoxLayout {
  public:
-  static constexpr int kFrameWidth = 1;  // the border that WS_BORDER asks for
-  static constexpr int kTextMargin = 2;  // before the text of a line
+  static constexpr int FRAME_WIDTH = 1;  // the border that WS_BORDER asks for
+  static constexpr int TEXT_MARGIN = 2;  // before the text of a line
 
   ListBoxLayout(const Rect& client, int itemHeight, bool bordered, bool scrollable);
 

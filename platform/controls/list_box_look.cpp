@@ -12,7 +12,7 @@ namespace {
 
 void PaintFrame(Painter& painter, const ListBoxLayout& layout, const ListBoxLook& look) {
   if (!look.bordered) {
-    painter.fillRect(layout.inside(), LookColours::kWindow);
+    painter.fillRect(layout.inside(), LookColours::WINDOW);
     return;
   }
   StylePainter::paintListBoxFrame(painter, layout.client());
@@ -35,10 +35,10 @@ void PaintLine(Painter& painter, Font& font, const Rect& rect, int index, const 
   const bool selected = index == look.model.selection();
   std::uint32_t ink = StylePainter::textColour(look.enabled);
   if (selected) {
-    painter.fillRect(rect, ListBoxLook::kHighlight);
-    ink = ListBoxLook::kHighlightText;
+    painter.fillRect(rect, ListBoxLook::HIGHLIGHT);
+    ink = ListBoxLook::HIGHLIGHT_TEXT;
   }
-  font.draw(painter, rect.left + ListBoxLayout::kTextMargin, rect.top, look.model.line(index), ink);
+  font.draw(painter, rect.left + ListBoxLayout::TEXT_MARGIN, rect.top, look.model.line(index), ink);
   if (selected && look.focused) StylePainter::paintFocusRect(painter, rect);
 }
 

@@ -16,8 +16,8 @@ class ListBoxModel;
 class Painter;
 
 struct ListBoxLook {
-  static constexpr std::uint32_t kHighlight = 0x000080;      // selected line
-  static constexpr std::uint32_t kHighlightText = 0xFFFFFF;
+  static constexpr std::uint32_t HIGHLIGHT = 0x000080;      // selected line
+  static constexpr std::uint32_t HIGHLIGHT_TEXT = 0xFFFFFF;
 
   const ListBoxModel& model;
   bool bordered = true;

@@ -12,10 +12,10 @@ void ListBoxModel::setVisibleLines(int lines) {
 }
 
 int ListBoxModel::insert(int index, std::string_view text) {
-  if (index == kNone) index = count();
-  if (index < 0 || index > count()) return kNone;
+  if (index == NONE) index = count();
+  if (index < 0 || index > count()) return NONE;
   lines_.insert(lines_.begin() + index, std::string(text));
-  if (selection_ != kNone && index <= selection_) ++selection_;
+  if (selection_ != NONE && index <= selection_) ++selection_;
   return index;
 }
 
@@ -28,7 +28,7 @@ int ListBoxModel::sortedPosition(std::string_view text) const {
 bool ListBoxModel::remove(int index) {
   if (!valid(index)) return false;
   lines_.erase(lines_.begin() + index);
-  if (index == selection_) selection_ = kNone;
+  if (index == selection_) selection_ = NONE;
   else if (index < selection_) --selection_;
   setTopIndex(top_);
   return true;
@@ -36,14 +36,14 @@ bool ListBoxModel::remove(int index) {
 
 void ListBoxModel::clear() {
   lines_.clear();
-  selection_ = kNone;
+  selection_ = NONE;
   top_ = 0;
 }
 
 bool ListBoxModel::select(int index) {
-  selection_ = valid(index) ? index : kNone;
-  if (selection_ != kNone) scrollIntoView(selection_);
-  return selection_ != kNone;
+  selection_ = valid(index) ? index : NONE;
+  if (selection_ != NONE) scrollIntoView(selection_);
+  return selection_ != NONE;
 }
 
 bool ListBoxModel::moveSelection(Move move) {
@@ -67,8 +67,8 @@ void ListBoxModel::scrollIntoView(int index) {
 // Where a movement key leads, before clamping. With nothing selected the
 // line movements start from the top line shown.
 int ListBoxModel::target(Move move) const {
-  const int from = selection_ == kNone ? top_ : selection_;
-  const int step = selection_ == kNone ? 0 : 1;
+  const int from = selection_ == NONE ? top_ : selection_;
+  const int step = selection_ == NONE ? 0 : 1;
   switch (move) {
     case Move::LineUp: return from - step;
     case Move::LineDown: return from + step;

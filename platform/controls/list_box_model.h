@@ -11,7 +11,7 @@ namespace platform {
 
 class ListBoxModel {
  public:
-  static constexpr int kNone = -1;
+  static constexpr int NONE = -1;
 
   enum class Move { LineUp, LineDown, PageUp, PageDown, First, Last };
 
@@ -25,8 +25,8 @@ class ListBoxModel {
   // Lines wholly shown at once (at least 1); keeps the top line in range.
   void setVisibleLines(int lines);
 
-  // Inserts at index; index kNone or count() appends. Returns where the line
-  // went, or kNone for an index past the end.
+  // Inserts at index; index NONE or count() appends. Returns where the line
+  // went, or NONE for an index past the end.
   int insert(int index, std::string_view text);
   // Where text goes among lines kept in order (letter case not counted):
   // after every line that does not sort after it.
@@ -35,7 +35,7 @@ class ListBoxModel {
   bool remove(int index);
   void clear();
 
-  // Selects the line at index, or nothing for kNone or an index past the
+  // Selects the line at index, or nothing for NONE or an index past the
   // end. Returns whether a line is selected now.
   bool select(int index);
   // Selects the line that a movement key leads to and scrolls it into view;
@@ -54,7 +54,7 @@ class ListBoxModel {
   int target(Move move) const;
 
   std::vector<std::string> lines_;
-  int selection_ = kNone;
+  int selection_ = NONE;
   int top_ = 0;
   int visibleLines_ = 1;
 };

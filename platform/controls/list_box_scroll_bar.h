@@ -9,7 +9,7 @@ namespace platform {
 
 class ListBoxScrollBar {
  public:
-  static constexpr int kWidth = 17;
+  static constexpr int WIDTH = 17;
 
   enum class Part { None, LineUp, LineDown, PageUp, PageDown, Thumb };
 

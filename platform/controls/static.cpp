@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr char kClassName[] = "STATIC";
+constexpr char CLASS_NAME[] = "STATIC";
 
 struct StaticState {
   HICON icon = 0;
@@ -63,7 +63,7 @@ void Paint(HWND window, const StaticState& state, Painter& painter, HDC dc) {
     if (state.icon != 0) DrawIcon(dc, 0, 0, state.icon);
   } else if (type == SS_BLACKFRAME) {
     // Only the frame: what is drawn inside belongs to the program.
-    painter.drawRect(client, LookColours::kFrame);
+    painter.drawRect(client, LookColours::FRAME);
   }
 }
 
@@ -122,7 +122,7 @@ void RegisterStaticClass() {
   WNDCLASS windowClass{};
   windowClass.lpfnWndProc = StaticProc;
   windowClass.hCursor = LoadCursor(0, IDC_ARROW);
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = CLASS_NAME;
   RegisterClass(&windowClass);
 }
 

@@ -9,9 +9,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kCp932Replacement = "?";
-constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";  // U+FFFD
-constexpr std::size_t kChunkBytes = 256;
+constexpr std::string_view CP932_REPLACEMENT = "?";
+constexpr std::string_view UTF8_REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::size_t CHUNK_BYTES = 256;
 
 constexpr bool IsCp932TrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
@@ -58,7 +58,7 @@ class Converter {
     char* in = const_cast<char*>(input.data());  // iconv's signature; the input is not written
     std::size_t inLeft = input.size();
     while (inLeft > 0) {
-      char chunk[kChunkBytes];
+      char chunk[CHUNK_BYTES];
       char* out = chunk;
       std::size_t outLeft = sizeof chunk;
       const std::size_t result = iconv(descriptor_, &in, &inLeft, &out, &outLeft);
@@ -98,12 +98,12 @@ constexpr char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cas
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
-  thread_local const Converter converter("CP932", "UTF-8", kCp932Replacement, Utf8SequenceLength);
+  thread_local const Converter converter("CP932", "UTF-8", CP932_REPLACEMENT, Utf8SequenceLength);
   return converter.convert(utf8);
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-  thread_local const Converter converter("UTF-8", "CP932", kUtf8Replacement, Cp932CharacterLength);
+  thread_local const Converter converter("UTF-8", "CP932", UTF8_REPLACEMENT, Cp932CharacterLength);
   return converter.convert(cp932);
 }
 

@@ -7,9 +7,9 @@ namespace platform {
 
 namespace {
 
-constexpr int kTileSize = 1 << ChangedArea::kTileShift;
+constexpr int TILE_SIZE = 1 << ChangedArea::TILE_SHIFT;
 
-int TilesFor(int pixels) { return (pixels + kTileSize - 1) >> ChangedArea::kTileShift; }
+int TilesFor(int pixels) { return (pixels + TILE_SIZE - 1) >> ChangedArea::TILE_SHIFT; }
 
 // The first changed tile of a tile row from `tx` on, or `end` when none: a
 // word of unchanged tiles at a time, as most of a row is unchanged.
@@ -42,8 +42,8 @@ void ChangedArea::reset(int width, int height) {
 }
 
 Rect ChangedArea::tileSpan(const Rect& pixels) const {
-  return {pixels.left >> kTileShift, pixels.top >> kTileShift, ((pixels.right - 1) >> kTileShift) + 1,
-          ((pixels.bottom - 1) >> kTileShift) + 1};
+  return {pixels.left >> TILE_SHIFT, pixels.top >> TILE_SHIFT, ((pixels.right - 1) >> TILE_SHIFT) + 1,
+          ((pixels.bottom - 1) >> TILE_SHIFT) + 1};
 }
 
 void ChangedArea::add(const Rect& rect) {
@@ -87,10 +87,10 @@ std::vector<Rect> ChangedArea::rects() const {
       int end = tx;
       while (end < span.right && row[end]) ++end;
       const Rect run =
-          Rect{tx << kTileShift, ty << kTileShift, end << kTileShift, (ty + 1) << kTileShift}.intersected(bounds_);
+          Rect{tx << TILE_SHIFT, ty << TILE_SHIFT, end << TILE_SHIFT, (ty + 1) << TILE_SHIFT}.intersected(bounds_);
       if (Rect* above = RectAbove(rects, run)) {
         above->bottom = run.bottom;
-      } else if (rects.size() == kMaxRects) {
+      } else if (rects.size() == MAX_RECTS) {
         return {bounds_};
       } else {
         rects.push_back(run);

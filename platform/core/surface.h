@@ -16,10 +16,10 @@ namespace platform {
 // list of rectangles.
 class ChangedArea {
  public:
-  static constexpr int kTileShift = 4;  // tiles of 16x16 pixels
+  static constexpr int TILE_SHIFT = 4;  // tiles of 16x16 pixels
   // More rectangles than this cost more to send one by one than their
   // bounding rectangle does.
-  static constexpr std::size_t kMaxRects = 128;
+  static constexpr std::size_t MAX_RECTS = 128;
 
   // Sized to a surface; nothing changed.
   void reset(int width, int height);
@@ -29,7 +29,7 @@ class ChangedArea {
   void add(const Rect& rect);  // clipped to the surface
   // One pixel inside the surface changed: the plotter's hot path.
   void addPixel(int x, int y) {
-    tiles_[static_cast<std::size_t>(y >> kTileShift) * tilesX_ + static_cast<std::size_t>(x >> kTileShift)] = 1;
+    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * tilesX_ + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
     if (bounds_.empty()) {
       bounds_ = {x, y, x + 1, y + 1};
       return;
@@ -47,7 +47,7 @@ class ChangedArea {
   Rect bounds() const { return bounds_; }
   // Runs of changed tiles along each tile row, each merged with the run of
   // the same span in the row above, cut to the bounding rectangle; that
-  // rectangle alone when there would be more than kMaxRects.
+  // rectangle alone when there would be more than MAX_RECTS.
   std::vector<Rect> rects() const;
 
  private:

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // Stock brushes take the handles 1 to 6 (stock index + 1); made brushes follow.
-constexpr std::array<Brush, 6> kStockBrushes = {{
+constexpr std::array<Brush, 6> STOCK_BRUSHES = {{
     {false, 0xFFFFFF},  // WHITE_BRUSH
     {false, 0xC0C0C0},  // LTGRAY_BRUSH
     {false, 0x808080},  // GRAY_BRUSH
@@ -19,8 +19,8 @@ constexpr std::array<Brush, 6> kStockBrushes = {{
     {false, 0x000000},  // BLACK_BRUSH
     {true, 0},          // NULL_BRUSH
 }};
-constexpr std::size_t kFirstMadeHandle = kStockBrushes.size() + 1;
-constexpr std::size_t kMaxHandle = 0xFFFF;
+constexpr std::size_t FIRST_MADE_HANDLE = STOCK_BRUSHES.size() + 1;
+constexpr std::size_t MAX_HANDLE = 0xFFFF;
 
 struct MadeBrush {
   Brush brush;
@@ -28,7 +28,7 @@ struct MadeBrush {
 };
 
 struct BrushTable {
-  std::vector<MadeBrush> made;  // made[handle - kFirstMadeHandle]
+  std::vector<MadeBrush> made;  // made[handle - FIRST_MADE_HANDLE]
   std::vector<HBRUSH> freeHandles;
 };
 
@@ -37,12 +37,12 @@ BrushTable& Table() {
   return table;
 }
 
-bool IsStock(HGDIOBJ object) { return object >= 1 && object < kFirstMadeHandle; }
+bool IsStock(HGDIOBJ object) { return object >= 1 && object < FIRST_MADE_HANDLE; }
 
 MadeBrush* FindMade(HGDIOBJ object) {
   BrushTable& table = Table();
-  if (object < kFirstMadeHandle) return nullptr;
-  const std::size_t index = object - kFirstMadeHandle;
+  if (object < FIRST_MADE_HANDLE) return nullptr;
+  const std::size_t index = object - FIRST_MADE_HANDLE;
   if (index >= table.made.size() || !table.made[index].live) return nullptr;
   return &table.made[index];
 }
@@ -50,7 +50,7 @@ MadeBrush* FindMade(HGDIOBJ object) {
 }  // namespace
 
 const Brush* FindBrush(HBRUSH brush) {
-  if (IsStock(brush)) return &kStockBrushes[brush - 1];
+  if (IsStock(brush)) return &STOCK_BRUSHES[brush - 1];
   const MadeBrush* made = FindMade(brush);
   return made != nullptr ? &made->brush : nullptr;
 }
@@ -60,7 +60,7 @@ const Brush* FindBrush(HBRUSH brush) {
 using platform::Brush;
 
 HGDIOBJ GetStockObject(int object) {
-  if (object < 0 || object >= static_cast<int>(platform::kStockBrushes.size())) return 0;
+  if (object < 0 || object >= static_cast<int>(platform::STOCK_BRUSHES.size())) return 0;
   return static_cast<HGDIOBJ>(object + 1);
 }
 
@@ -70,12 +70,12 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
   if (!table.freeHandles.empty()) {
     const HBRUSH handle = table.freeHandles.back();
     table.freeHandles.pop_back();
-    table.made[handle - platform::kFirstMadeHandle] = {brush, true};
+    table.made[handle - platform::FIRST_MADE_HANDLE] = {brush, true};
     return handle;
   }
-  if (table.made.size() + platform::kFirstMadeHandle > platform::kMaxHandle) return 0;
+  if (table.made.size() + platform::FIRST_MADE_HANDLE > platform::MAX_HANDLE) return 0;
   table.made.push_back({brush, true});
-  return static_cast<HBRUSH>(table.made.size() - 1 + platform::kFirstMadeHandle);
+  return static_cast<HBRUSH>(table.made.size() - 1 + platform::FIRST_MADE_HANDLE);
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

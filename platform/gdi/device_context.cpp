@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 // Handles run from 1 to this value; 0 means none.
-constexpr std::size_t kMaxDeviceContexts = 0xFFFF;
+constexpr std::size_t MAX_DEVICE_CONTEXTS = 0xFFFF;
 
 struct Slot {
   DeviceContext dc;
@@ -33,7 +33,7 @@ HDC CreateDeviceContext(const DeviceContext& dc) {
     handle = table.freeHandles.back();
     table.freeHandles.pop_back();
   } else {
-    if (table.slots.size() >= kMaxDeviceContexts) return 0;
+    if (table.slots.size() >= MAX_DEVICE_CONTEXTS) return 0;
     table.slots.push_back(std::make_unique<Slot>());
     handle = static_cast<HDC>(table.slots.size());
   }

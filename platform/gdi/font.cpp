@@ -16,12 +16,12 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kDialogFontFamily = "ＭＳ ゴシック";  // UTF-8
-constexpr const char* kDialogFontLanguage = "ja";
-constexpr int kPointsPerInch = 72;
-constexpr int kMinPoints = 4;   // template sizes outside this range are clamped
-constexpr int kMaxPoints = 72;
-constexpr std::string_view kAverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr const char* DIALOG_FONT_FAMILY = "ＭＳ ゴシック";  // UTF-8
+constexpr const char* DIALOG_FONT_LANGUAGE = "ja";
+constexpr int POINTS_PER_INCH = 72;
+constexpr int MIN_POINTS = 4;   // template sizes outside this range are clamped
+constexpr int MAX_POINTS = 72;
+constexpr std::string_view AVERAGE_SAMPLE = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 std::uint16_t CharacterKey(std::string_view character) {
   const auto first = static_cast<unsigned char>(character[0]);
@@ -43,7 +43,7 @@ char32_t FirstCodePoint(std::string_view utf8) {
   return code;
 }
 
-int PixelsOfPoints(int points) { return (points * kScreenDpi + kPointsPerInch / 2) / kPointsPerInch; }
+int PixelsOfPoints(int points) { return (points * SCREEN_DPI + POINTS_PER_INCH / 2) / POINTS_PER_INCH; }
 
 bool StartTtf(std::string* error) {
   if (TTF_WasInit() || TTF_Init() == 0) return true;
@@ -66,7 +66,7 @@ const std::optional<FontFile>& DialogFontFile() {
   DialogFonts& fonts = Fonts();
   if (!fonts.searched) {
     fonts.searched = true;
-    fonts.file = FindFontFile(kDialogFontFamily, kDialogFontLanguage);
+    fonts.file = FindFontFile(DIALOG_FONT_FAMILY, DIALOG_FONT_LANGUAGE);
   }
   return fonts.file;
 }
@@ -78,7 +78,7 @@ Font::Font(const std::string& file, int faceIndex, int points) {
   height_ = pixelSize_;
   averageWidth_ = pixelSize_ / 2;
   if (file.empty() || !StartTtf(nullptr)) return;
-  face_ = TTF_OpenFontIndexDPI(file.c_str(), points, faceIndex, kScreenDpi, kScreenDpi);
+  face_ = TTF_OpenFontIndexDPI(file.c_str(), points, faceIndex, SCREEN_DPI, SCREEN_DPI);
   if (face_ == nullptr) return;
   TTF_SetFontHinting(face_, TTF_HINTING_MONO);
   height_ = TTF_FontHeight(face_);
@@ -90,8 +90,8 @@ Font::~Font() {
 }
 
 int Font::averageLetterWidth() {
-  const int total = measure(kAverageSample);
-  const int count = static_cast<int>(kAverageSample.size());
+  const int total = measure(AVERAGE_SAMPLE);
+  const int count = static_cast<int>(AVERAGE_SAMPLE.size());
   return (total + count / 2) / count;
 }
 
@@ -173,7 +173,7 @@ bool LoadDialogFont(std::string* error) {
 }
 
 Font& DialogFont(int points) {
-  points = std::clamp(points, kMinPoints, kMaxPoints);
+  points = std::clamp(points, MIN_POINTS, MAX_POINTS);
   DialogFonts& fonts = Fonts();
   auto found = fonts.bySize.find(points);
   if (found == fonts.bySize.end()) {

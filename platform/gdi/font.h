@@ -18,8 +18,8 @@ namespace platform {
 
 class Painter;
 
-constexpr int kDialogFontPoints = 12;
-constexpr int kScreenDpi = 96;
+constexpr int DIALOG_FONT_POINTS = 12;
+constexpr int SCREEN_DPI = 96;
 
 class Font {
  public:
@@ -68,7 +68,7 @@ class Font {
 bool LoadDialogFont(std::string* error);
 // The dialog font at a template's point size (12 by default), opened on
 // first use.
-Font& DialogFont(int points = kDialogFontPoints);
+Font& DialogFont(int points = DIALOG_FONT_POINTS);
 
 // Dialog units of a dialog font: x pixels = units x average width / 4,
 // y pixels = units x height / 8.

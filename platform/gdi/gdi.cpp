@@ -10,7 +10,7 @@ using platform::FindDeviceContext;
 
 namespace {
 
-constexpr COLORREF kColourMask = 0x00FFFFFF;  // the high byte carries no colour
+constexpr COLORREF COLOUR_MASK = 0x00FFFFFF;  // the high byte carries no colour
 
 bool Visible(const DeviceContext& dc, int sx, int sy) {
   return dc.clip.contains(sx, sy) && sx >= 0 && sy >= 0 && sx < dc.surface->width() && sy < dc.surface->height();
@@ -25,7 +25,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   const int sx = x + context->originX;
   const int sy = y + context->originY;
   if (!Visible(*context, sx, sy)) return CLR_INVALID;
-  const COLORREF set = colour & kColourMask;
+  const COLORREF set = colour & COLOUR_MASK;
   context->surface->row(sy)[sx] = platform::ColourToPixel(set);
   context->surface->markPixelDirty(sx, sy);
   return set;
@@ -61,7 +61,7 @@ COLORREF SetTextColor(HDC dc, COLORREF colour) {
   DeviceContext* context = FindDeviceContext(dc);
   if (context == nullptr) return CLR_INVALID;
   const COLORREF previous = context->textColour;
-  context->textColour = colour & kColourMask;
+  context->textColour = colour & COLOUR_MASK;
   return previous;
 }
 
@@ -69,6 +69,6 @@ COLORREF SetBkColor(HDC dc, COLORREF colour) {
   DeviceContext* context = FindDeviceContext(dc);
   if (context == nullptr) return CLR_INVALID;
   const COLORREF previous = context->bkColour;
-  context->bkColour = colour & kColourMask;
+  context->bkColour = colour & COLOUR_MASK;
   return previous;
 }

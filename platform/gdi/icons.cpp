@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kMaxIcons = 0xFFFF;
+constexpr std::size_t MAX_ICONS = 0xFFFF;
 
 struct IconEntry {
   bool system = false;  // a system icon, else a program resource
@@ -31,7 +31,7 @@ HICON HandleFor(bool system, WORD id) {
   for (std::size_t i = 0; i < icons.size(); ++i) {
     if (icons[i].system == system && icons[i].id == id) return static_cast<HICON>(i + 1);
   }
-  if (icons.size() >= kMaxIcons) return 0;
+  if (icons.size() >= MAX_ICONS) return 0;
   icons.push_back({system, id});
   return static_cast<HICON>(icons.size());
 }

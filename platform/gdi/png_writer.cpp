@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kBytesPerPixel = 3;
+constexpr int BYTES_PER_PIXEL = 3;
 
 bool Fail(std::string* error, const std::string& message) {
   if (error != nullptr) *error = message;
@@ -18,7 +18,7 @@ bool Fail(std::string* error, const std::string& message) {
 
 std::vector<std::uint8_t> RgbBytes(const Surface& surface, const Rect& r) {
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(r.width()) * r.height() * kBytesPerPixel);
+  bytes.reserve(static_cast<std::size_t>(r.width()) * r.height() * BYTES_PER_PIXEL);
   for (int y = r.top; y < r.bottom; ++y) {
     const std::uint32_t* row = surface.row(y);
     for (int x = r.left; x < r.right; ++x) {
@@ -41,7 +41,7 @@ bool WritePng(const Surface& surface, const Rect& rect, const std::string& path,
   image.width = static_cast<png_uint_32>(r.width());
   image.height = static_cast<png_uint_32>(r.height());
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), r.width() * kBytesPerPixel, nullptr)) {
+  if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), r.width() * BYTES_PER_PIXEL, nullptr)) {
     const std::string reason = image.message[0] != '\0' ? image.message : "unknown error";
     png_image_free(&image);
     return Fail(error, "cannot write " + path + ": " + reason);

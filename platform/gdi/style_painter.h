@@ -18,13 +18,13 @@ class Painter;
 
 // The colours of the look, as surface pixels.
 struct LookColours {
-  static constexpr std::uint32_t kWindow = 0xFFFFFF;     // dialog and field background
-  static constexpr std::uint32_t kFace = 0xC0C0C0;       // button face, scroll bar trough
-  static constexpr std::uint32_t kHighlight = 0xFFFFFF;  // lit bevel
-  static constexpr std::uint32_t kShadow = 0x808080;     // shaded bevel, etched lines
-  static constexpr std::uint32_t kFrame = 0x000000;      // control frames
-  static constexpr std::uint32_t kText = 0x000000;
-  static constexpr std::uint32_t kGrayText = 0x808080;   // text of disabled controls
+  static constexpr std::uint32_t WINDOW = 0xFFFFFF;     // dialog and field background
+  static constexpr std::uint32_t FACE = 0xC0C0C0;       // button face, scroll bar trough
+  static constexpr std::uint32_t HIGHLIGHT = 0xFFFFFF;  // lit bevel
+  static constexpr std::uint32_t SHADOW = 0x808080;     // shaded bevel, etched lines
+  static constexpr std::uint32_t FRAME = 0x000000;      // control frames
+  static constexpr std::uint32_t TEXT = 0x000000;
+  static constexpr std::uint32_t GRAY_TEXT = 0x808080;   // text of disabled controls
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -55,9 +55,9 @@ struct VerticalScrollBarLook {
 
 class StylePainter {
  public:
-  static constexpr int kCheckBoxSize = 13;
+  static constexpr int CHECK_BOX_SIZE = 13;
 
-  static std::uint32_t textColour(bool enabled) { return enabled ? LookColours::kText : LookColours::kGrayText; }
+  static std::uint32_t textColour(bool enabled) { return enabled ? LookColours::TEXT : LookColours::GRAY_TEXT; }
 
   static void paintDialogBackground(Painter& painter, const Rect& rect);
   // Frame, bevels, face and the text centred on the face.

@@ -11,15 +11,15 @@ namespace platform {
 
 namespace {
 
-constexpr int kSize = 32;
-using Picture = std::array<std::string_view, kSize>;
+constexpr int SIZE = 32;
+using Picture = std::array<std::string_view, SIZE>;
 
 struct Ink {
   char key;
   std::uint32_t argb;
 };
 
-constexpr std::array<Ink, 6> kInks = {{
+constexpr std::array<Ink, 6> INKS = {{
     {'.', 0x00000000},  // transparent
     {'K', 0xFF000000},  // black
     {'W', 0xFFFFFFFF},  // white
@@ -29,7 +29,7 @@ constexpr std::array<Ink, 6> kInks = {{
 }};
 
 // IDI_HAND: a red stop sign with a white rim and "STOP".
-constexpr Picture kStop = {
+constexpr Picture STOP = {
     "................................",
     ".........KKKKKKKKKKKKKK.........",
     "........KWWWWWWWWWWWWWWK........",
@@ -65,7 +65,7 @@ constexpr Picture kStop = {
 };
 
 // IDI_EXCLAMATION: a black "!" on a yellow disc.
-constexpr Picture kExclamation = {
+constexpr Picture EXCLAMATION = {
     "................................",
     "................................",
     "...........KKKKKKKKKK...........",
@@ -101,7 +101,7 @@ constexpr Picture kExclamation = {
 };
 
 // IDI_ASTERISK: a white "i" on a blue disc.
-constexpr Picture kInformation = {
+constexpr Picture INFORMATION = {
     "................................",
     "................................",
     "...........KKKKKKKKKK...........",
@@ -137,7 +137,7 @@ constexpr Picture kInformation = {
 };
 
 // IDI_QUESTION: a blue "?" on a white disc.
-constexpr Picture kQuestion = {
+constexpr Picture QUESTION = {
     "................................",
     "................................",
     "...........KKKKKKKKKK...........",
@@ -173,7 +173,7 @@ constexpr Picture kQuestion = {
 };
 
 // IDI_APPLICATION: an empty window with a blue title bar.
-constexpr Picture kApplication = {
+constexpr Picture APPLICATION = {
     "................................",
     "................................",
     "................................",
@@ -209,7 +209,7 @@ constexpr Picture kApplication = {
 };
 
 std::uint32_t ArgbOf(char key) {
-  for (const Ink& ink : kInks) {
+  for (const Ink& ink : INKS) {
     if (ink.key == key) return ink.argb;
   }
   return 0;
@@ -217,9 +217,9 @@ std::uint32_t ArgbOf(char key) {
 
 IconImage ImageOf(const Picture& picture) {
   IconImage image;
-  image.width = kSize;
-  image.height = kSize;
-  image.pixels.reserve(kSize * kSize);
+  image.width = SIZE;
+  image.height = SIZE;
+  image.pixels.reserve(SIZE * SIZE);
   for (std::string_view row : picture) {
     for (char key : row) image.pixels.push_back(ArgbOf(key));
   }
@@ -229,11 +229,11 @@ IconImage ImageOf(const Picture& picture) {
 }  // namespace
 
 const IconImage* SystemIconImage(WORD id) {
-  static const IconImage stop = ImageOf(kStop);
-  static const IconImage exclamation = ImageOf(kExclamation);
-  static const IconImage information = ImageOf(kInformation);
-  static const IconImage question = ImageOf(kQuestion);
-  static const IconImage application = ImageOf(kApplication);
+  static const IconImage stop = ImageOf(STOP);
+  static const IconImage exclamation = ImageOf(EXCLAMATION);
+  static const IconImage information = ImageOf(INFORMATION);
+  static const IconImage question = ImageOf(QUESTION);
+  static const IconImage application = ImageOf(APPLICATION);
   if (id == RESOURCE_ID(IDI_HAND)) return &stop;
   if (id == RESOURCE_ID(IDI_EXCLAMATION)) return &exclamation;
   if (id == RESOURCE_ID(IDI_ASTERISK)) return &information;

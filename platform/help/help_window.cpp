@@ -35,7 +35,7 @@ struct HelpLayout {
 };
 
 HelpLayout Layout(const std::string& text) {
-  Font& font = DialogFont(kDialogFontPoints);
+  Font& font = DialogFont(DIALOG_FONT_POINTS);
   const DialogBaseUnits units = BaseUnitsOf(font);
   const int margin = units.xToPixels(MARGIN);
   const int textWidth = units.xToPixels(TEXT_CX);

@@ -29,12 +29,12 @@
 
 namespace {
 
-constexpr UINT kAccessMask = 0x0003;
-constexpr UINT kShareMask = 0x0070;
-constexpr mode_t kCreatedFileMode = 0600;
-constexpr std::size_t kMaxOpenFiles = 255;
-constexpr UINT kTransferError = static_cast<UINT>(HFILE_ERROR);
-constexpr BYTE kFixedDisk = 1;
+constexpr UINT ACCESS_MASK = 0x0003;
+constexpr UINT SHARE_MASK = 0x0070;
+constexpr mode_t CREATED_FILE_MODE = 0600;
+constexpr std::size_t MAX_OPEN_FILES = 255;
+constexpr UINT TRANSFER_ERROR = static_cast<UINT>(HFILE_ERROR);
+constexpr BYTE FIXED_DISK = 1;
 
 // Descriptors of the open files; handle h is entry h - 1, -1 when free.
 std::vector<int>& Descriptors() {
@@ -57,7 +57,7 @@ HFILE AddDescriptor(int fd) {
       return static_cast<HFILE>(i + 1);
     }
   }
-  if (descriptors.size() >= kMaxOpenFiles) return HFILE_ERROR;
+  if (descriptors.size() >= MAX_OPEN_FILES) return HFILE_ERROR;
   descriptors.push_back(fd);
   return static_cast<HFILE>(descriptors.size());
 }
@@ -81,7 +81,7 @@ WORD DosError(int error) {
 void StartReport(OFSTRUCT* report, const std::optional<std::string>& path) {
   if (!report) return;
   report->cBytes = sizeof(OFSTRUCT);
-  report->fFixedDisk = kFixedDisk;
+  report->fFixedDisk = FIXED_DISK;
   report->nErrCode = 0;
   report->szPathName[0] = '\0';
   if (path && path->size() < sizeof report->szPathName) std::memcpy(report->szPathName, path->c_str(), path->size() + 1);
@@ -100,7 +100,7 @@ HFILE CloseAndFail(int fd, OFSTRUCT* report, int error) {
 
 int OpenFlags(UINT mode) {
   if (mode & OF_CREATE) return O_RDWR | O_CREAT | O_CLOEXEC;
-  switch (mode & kAccessMask) {
+  switch (mode & ACCESS_MASK) {
     case OF_WRITE:
       return O_WRONLY | O_CLOEXEC;
     case OF_READWRITE:
@@ -116,7 +116,7 @@ int Prepare(int fd, UINT mode) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) return errno;
   if (S_ISDIR(status.st_mode)) return EISDIR;
-  if ((mode & kShareMask) == OF_SHARE_EXCLUSIVE && ::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno;
+  if ((mode & SHARE_MASK) == OF_SHARE_EXCLUSIVE && ::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno;
   if ((mode & OF_CREATE) && ::ftruncate(fd, 0) != 0) return errno;
   return 0;
 }
@@ -130,7 +130,7 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* openBuffer, UINT mode) {
   if (!path) return Fail(openBuffer, creating ? DOS_ACCESS_DENIED : DOS_FILE_NOT_FOUND);
   if (creating && !platform::CreateWindowsDirectory()) return Fail(openBuffer, DosError(errno));
 
-  const int fd = ::open(path->c_str(), OpenFlags(mode), kCreatedFileMode);
+  const int fd = ::open(path->c_str(), OpenFlags(mode), CREATED_FILE_MODE);
   if (fd < 0) return Fail(openBuffer, DosError(errno));
   if (const int error = Prepare(fd, mode); error != 0) return CloseAndFail(fd, openBuffer, error);
   const HFILE file = AddDescriptor(fd);
@@ -141,13 +141,13 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* openBuffer, UINT mode) {
 
 UINT _lread(HFILE file, void* buffer, UINT count) {
   const int fd = DescriptorOf(file);
-  if (fd < 0 || (!buffer && count > 0)) return kTransferError;
+  if (fd < 0 || (!buffer && count > 0)) return TRANSFER_ERROR;
   auto* bytes = static_cast<char*>(buffer);
   UINT done = 0;
   while (done < count) {
     const ssize_t got = ::read(fd, bytes + done, count - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return kTransferError;
+    if (got < 0) return TRANSFER_ERROR;
     if (got == 0) break;  // end of file
     done = static_cast<UINT>(done + got);
   }
@@ -156,13 +156,13 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
 
 UINT _lwrite(HFILE file, const void* buffer, UINT count) {
   const int fd = DescriptorOf(file);
-  if (fd < 0 || (!buffer && count > 0)) return kTransferError;
+  if (fd < 0 || (!buffer && count > 0)) return TRANSFER_ERROR;
   const auto* bytes = static_cast<const char*>(buffer);
   UINT done = 0;
   while (done < count) {
     const ssize_t written = ::write(fd, bytes + done, count - done);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return kTransferError;
+    if (written <= 0) return TRANSFER_ERROR;
     done = static_cast<UINT>(done + written);
   }
   return done;

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr mode_t kProfileFileMode = 0600;
-constexpr unsigned kWordModulus = 0x10000;
+constexpr mode_t PROFILE_FILE_MODE = 0600;
+constexpr unsigned WORD_MODULUS = 0x10000;
 
 std::string_view View(LPCSTR text) { return text ? std::string_view(text) : std::string_view(); }
 
@@ -48,9 +48,9 @@ UINT LeadingNumber(std::string_view text) {
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   unsigned value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = (value * 10 + static_cast<unsigned>(text[i] - '0')) % kWordModulus;
+    value = (value * 10 + static_cast<unsigned>(text[i] - '0')) % WORD_MODULUS;
   }
-  return static_cast<UINT>(negative ? (kWordModulus - value) % kWordModulus : value);
+  return static_cast<UINT>(negative ? (WORD_MODULUS - value) % WORD_MODULUS : value);
 }
 
 bool HasLineBreak(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; }
@@ -97,5 +97,5 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     document.setValue(section, key, value);
   }
   if (!platform::CreateWindowsDirectory()) return FALSE;
-  return platform::ReplaceWholeFile(*path, document.bytes(), kProfileFileMode) ? TRUE : FALSE;
+  return platform::ReplaceWholeFile(*path, document.bytes(), PROFILE_FILE_MODE) ? TRUE : FALSE;
 }

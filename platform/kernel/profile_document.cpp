@@ -8,14 +8,14 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kBlanks = " \t\r";
-constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::string_view LINE_END = "\r\n";
+constexpr std::string_view BLANKS = " \t\r";
+constexpr std::size_t NONE = std::string_view::npos;
 
 std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == kNone) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  const std::size_t first = text.find_first_not_of(BLANKS);
+  if (first == NONE) return {};
+  return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
 bool SameName(std::string_view a, std::string_view b) { return Cp932CompareNoCase(Trim(a), Trim(b)) == 0; }
@@ -41,7 +41,7 @@ std::optional<Entry> EntryOf(std::string_view line) {
   const std::string_view text = Trim(line);
   if (text.empty() || text[0] == ';' || text[0] == '[') return std::nullopt;
   const std::size_t equals = text.find('=');
-  if (equals == kNone) return std::nullopt;
+  if (equals == NONE) return std::nullopt;
   return Entry{Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
 }
 
@@ -52,7 +52,7 @@ bool IsBlank(std::string_view line) { return Trim(line).empty(); }
 ProfileDocument::ProfileDocument(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t newline = bytes.find('\n');
-    if (newline == kNone) {
+    if (newline == NONE) {
       lines_.push_back({std::string(bytes), ""});
       break;
     }
@@ -65,16 +65,16 @@ ProfileDocument::ProfileDocument(std::string_view bytes) {
 
 std::optional<std::string> ProfileDocument::value(std::string_view section, std::string_view key) const {
   const std::size_t header = findSection(section);
-  if (header == kNone) return std::nullopt;
+  if (header == NONE) return std::nullopt;
   const std::size_t entry = findEntry(header, key);
-  if (entry == kNone) return std::nullopt;
+  if (entry == NONE) return std::nullopt;
   return std::string(EntryOf(lines_[entry].text)->value);
 }
 
 void ProfileDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
   const std::string newEntry = std::string(Trim(key)) + "=" + std::string(Trim(value));
   const std::size_t header = findSection(section);
-  if (header == kNone) {
+  if (header == NONE) {
     if (!lines_.empty() && !IsBlank(lines_.back().text)) insertLine(lines_.size(), "");
     std::string headerLine = "[";
     headerLine.append(Trim(section)).push_back(']');
@@ -83,7 +83,7 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key, s
     return;
   }
   const std::size_t entry = findEntry(header, key);
-  if (entry != kNone) {
+  if (entry != NONE) {
     // The file's own spelling of the key stays.
     lines_[entry].text = std::string(EntryOf(lines_[entry].text)->key) + "=" + std::string(Trim(value));
     return;
@@ -95,14 +95,14 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key, s
 
 void ProfileDocument::removeKey(std::string_view section, std::string_view key) {
   const std::size_t header = findSection(section);
-  if (header == kNone) return;
-  for (std::size_t entry = findEntry(header, key); entry != kNone; entry = findEntry(header, key)) {
+  if (header == NONE) return;
+  for (std::size_t entry = findEntry(header, key); entry != NONE; entry = findEntry(header, key)) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(entry));
   }
 }
 
 void ProfileDocument::removeSection(std::string_view section) {
-  for (std::size_t header = findSection(section); header != kNone; header = findSection(section)) {
+  for (std::size_t header = findSection(section); header != NONE; header = findSection(section)) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(header)));
   }
@@ -119,7 +119,7 @@ std::size_t ProfileDocument::findSection(std::string_view section) const {
     const std::optional<std::string_view> name = SectionName(lines_[i].text);
     if (name && SameName(*name, section)) return i;
   }
-  return kNone;
+  return NONE;
 }
 
 std::size_t ProfileDocument::sectionEnd(std::size_t header) const {
@@ -134,14 +134,14 @@ std::size_t ProfileDocument::findEntry(std::size_t header, std::string_view key)
     const std::optional<Entry> entry = EntryOf(lines_[i].text);
     if (entry && SameName(entry->key, key)) return i;
   }
-  return kNone;
+  return NONE;
 }
 
 // Inserts a line ended with "\r\n"; the line before it gets a line end if it
 // was the file's last line without one.
 void ProfileDocument::insertLine(std::size_t position, std::string text) {
-  if (position > 0 && lines_[position - 1].end.empty()) lines_[position - 1].end = kLineEnd;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), Line{std::move(text), std::string(kLineEnd)});
+  if (position > 0 && lines_[position - 1].end.empty()) lines_[position - 1].end = LINE_END;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), Line{std::move(text), std::string(LINE_END)});
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace {
 
 // A "pointer" below this value is a single character (the Windows form of
 // AnsiUpper that upper-cases one character and returns it).
-constexpr std::uintptr_t kSingleCharacterLimit = 0x10000;
+constexpr std::uintptr_t SINGLE_CHARACTER_LIMIT = 0x10000;
 
 std::string_view View(LPCSTR text) { return text ? std::string_view(text) : std::string_view(); }
 
@@ -38,7 +38,7 @@ LPSTR lstrcpy(LPSTR destination, LPCSTR source) {
 
 LPSTR AnsiUpper(LPSTR text) {
   const auto value = reinterpret_cast<std::uintptr_t>(text);
-  if (value < kSingleCharacterLimit) {
+  if (value < SINGLE_CHARACTER_LIMIT) {
     char character = static_cast<char>(value & 0xFF);
     platform::Cp932UpperInPlace({&character, 1});
     return reinterpret_cast<LPSTR>(static_cast<std::uintptr_t>(static_cast<BYTE>(character)));

@@ -10,8 +10,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kReadChunkBytes = 4096;
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+constexpr std::size_t READ_CHUNK_BYTES = 4096;
+constexpr std::string_view TEMPORARY_SUFFIX = ".XXXXXX";
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -69,7 +69,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) return std::nullopt;
   std::string bytes;
-  char chunk[kReadChunkBytes];
+  char chunk[READ_CHUNK_BYTES];
   while (true) {
     const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
@@ -82,7 +82,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 bool ReplaceWholeFile(const std::string& path, std::string_view bytes, mode_t mode) {
   const std::string directory = DirectoryOf(path);
   const std::string name = path.substr(path.rfind('/') + 1);
-  std::string temporary = directory + "/." + name + std::string(kTemporarySuffix);
+  std::string temporary = directory + "/." + name + std::string(TEMPORARY_SUFFIX);
   Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!fd.valid()) return false;
   if (!FillTemporary(fd, bytes, mode) || ::rename(temporary.c_str(), path.c_str()) != 0) {

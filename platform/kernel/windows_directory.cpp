@@ -9,8 +9,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kApplicationFolder = "quib";
-constexpr mode_t kDirectoryMode = 0700;
+constexpr std::string_view APPLICATION_FOLDER = "quib";
+constexpr mode_t DIRECTORY_MODE = 0700;
 
 // An environment variable holding an absolute path; relative ones are
 // ignored, as the XDG base directory rules ask.
@@ -35,7 +35,7 @@ std::string WindowsDirectory() {
     base = *home + "/.config";
   }
   while (base->size() > 1 && base->back() == '/') base->pop_back();
-  return *base + "/" + std::string(kApplicationFolder);
+  return *base + "/" + std::string(APPLICATION_FOLDER);
 }
 
 std::optional<std::string> WindowsDirectoryPath(std::string_view fileName) {
@@ -56,7 +56,7 @@ bool CreateWindowsDirectory() {
   // Each missing component from the root down; one that exists is left as it is.
   for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
     const std::string component = directory.substr(0, slash);
-    if (::mkdir(component.c_str(), kDirectoryMode) != 0 && errno != EEXIST) return false;
+    if (::mkdir(component.c_str(), DIRECTORY_MODE) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) break;
   }
   if (IsDirectory(directory)) return true;

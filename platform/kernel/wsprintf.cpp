@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::size_t kMaxOutputBytes = 1024;  // the terminating zero included
-constexpr int kMaxWidth = static_cast<int>(kMaxOutputBytes);
+constexpr std::size_t MAX_OUTPUT_BYTES = 1024;  // the terminating zero included
+constexpr int MAX_WIDTH = static_cast<int>(MAX_OUTPUT_BYTES);
 
 static_assert(std::is_same_v<LONG, int> && std::is_same_v<DWORD, unsigned int>,
               "the 'l' size reads LONG and DWORD arguments as int and unsigned int");
@@ -47,7 +47,7 @@ Conversion ParseConversion(const char*& format) {
     }
   }
   while (*format >= '0' && *format <= '9') {
-    if (conversion.width < kMaxWidth) conversion.width = conversion.width * 10 + (*format - '0');
+    if (conversion.width < MAX_WIDTH) conversion.width = conversion.width * 10 + (*format - '0');
     ++format;
   }
   if (*format == 'l') {
@@ -124,7 +124,7 @@ int wsprintf(LPSTR buffer, LPCSTR format, ...) {
   std::string output;
   va_list arguments;
   va_start(arguments, format);
-  for (const char* p = format ? format : ""; *p != '\0' && output.size() < kMaxOutputBytes;) {
+  for (const char* p = format ? format : ""; *p != '\0' && output.size() < MAX_OUTPUT_BYTES;) {
     if (*p != '%') {
       output += *p++;
       continue;
@@ -133,7 +133,7 @@ int wsprintf(LPSTR buffer, LPCSTR format, ...) {
     output += FormatConversion(ParseConversion(p), arguments);
   }
   va_end(arguments);
-  const std::size_t length = platform::Cp932PrefixLength(output, kMaxOutputBytes - 1);
+  const std::size_t length = platform::Cp932PrefixLength(output, MAX_OUTPUT_BYTES - 1);
   std::memcpy(buffer, output.data(), length);
   buffer[length] = '\0';
   return static_cast<int>(length);

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::size_t kRiffHeaderBytes = 12;         // "RIFF", chunk size, "WAVE"
-constexpr std::uint32_t kMinRiffChunkBytes = 4 + 24 + 8;  // "WAVE", "fmt " chunk, "data" chunk header
-constexpr std::uint32_t kMaxRiffChunkBytes = 16u << 20;   // far beyond any sound of the program
+constexpr std::size_t RIFF_HEADER_BYTES = 12;         // "RIFF", chunk size, "WAVE"
+constexpr std::uint32_t MIN_RIFF_CHUNK_BYTES = 4 + 24 + 8;  // "WAVE", "fmt " chunk, "data" chunk header
+constexpr std::uint32_t MAX_RIFF_CHUNK_BYTES = 16u << 20;   // far beyond any sound of the program
 
 std::uint32_t ReadLittleEndian32(const std::uint8_t* bytes) {
   return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
@@ -25,8 +25,8 @@ std::uint32_t ReadLittleEndian32(const std::uint8_t* bytes) {
 std::size_t WaveImageSize(const std::uint8_t* image) {
   if (std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) return 0;
   std::uint32_t chunkBytes = ReadLittleEndian32(image + 4);
-  if (chunkBytes < kMinRiffChunkBytes || chunkBytes > kMaxRiffChunkBytes) return 0;
-  return kRiffHeaderBytes - 4 + chunkBytes;
+  if (chunkBytes < MIN_RIFF_CHUNK_BYTES || chunkBytes > MAX_RIFF_CHUNK_BYTES) return 0;
+  return RIFF_HEADER_BYTES - 4 + chunkBytes;
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TextSize MeasureWrapped(Font& font, const DialogBaseUnits& units, const std::str
 
 // The box's template; its texts are set in CP932 once the window exists.
 DialogTemplate BoxTemplate(const std::string& text, const std::string& caption, bool hasIcon) {
-  Font& font = DialogFont(kDialogFontPoints);
+  Font& font = DialogFont(DIALOG_FONT_POINTS);
   const DialogBaseUnits units = BaseUnitsOf(font);
   const TextSize textSize = MeasureWrapped(font, units, text);
   const int textX = hasIcon ? MARGIN + ICON_CX + MARGIN : MARGIN;
@@ -80,7 +80,7 @@ DialogTemplate BoxTemplate(const std::string& text, const std::string& caption, 
   box.cx = std::max({textX + textSize.cx + MARGIN, MARGIN + BUTTON_CX + MARGIN, captionCx});
   box.cy = buttonY + BUTTON_CY + BOTTOM_MARGIN;
   box.style = BOX_STYLE;
-  box.fontPoints = kDialogFontPoints;
+  box.fontPoints = DIALOG_FONT_POINTS;
   if (hasIcon) box.items.push_back({"STATIC", ICON_ID, "", MARGIN, MARGIN, ICON_CX, ICON_CY, SS_ICON});
   box.items.push_back({"STATIC", TEXT_ID, "", textX, textY, textSize.cx, textSize.cy, SS_LEFT});
   box.items.push_back(

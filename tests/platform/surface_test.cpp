@@ -57,8 +57,8 @@ TEST(SurfaceChangedParts, FarApartPixelsAreSeparateRectanglesWithinTheirUnion) {
   EXPECT_TRUE(Covers(rects, 10, 10));
   EXPECT_TRUE(Covers(rects, 1900, 1070));
   for (const Rect& r : rects) {
-    EXPECT_LE(r.width(), 1 << ChangedArea::kTileShift);
-    EXPECT_LE(r.height(), 1 << ChangedArea::kTileShift);
+    EXPECT_LE(r.width(), 1 << ChangedArea::TILE_SHIFT);
+    EXPECT_LE(r.height(), 1 << ChangedArea::TILE_SHIFT);
   }
   EXPECT_EQ(s.dirtyRect(), (Rect{10, 10, 1901, 1071}));
 }
@@ -102,15 +102,15 @@ TEST(SurfaceChangedParts, ClearingForgetsEveryTile) {
 TEST(SurfaceChangedParts, TooManyRectanglesBecomeTheirBoundingRectangle) {
   Surface s = Clean(1920, 1080);
   // Every other tile of every tile row: no two runs touch.
-  const int tile = 1 << ChangedArea::kTileShift;
+  const int tile = 1 << ChangedArea::TILE_SHIFT;
   for (int y = 0; y < 1080; y += tile) {
     for (int x = (y / tile % 2) * tile; x < 1920; x += 2 * tile) s.setPixel(x, y, 1);
   }
   EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{s.dirtyRect()}));
 
   Surface few = Clean(1920, 1080);
-  for (int i = 0; i < static_cast<int>(ChangedArea::kMaxRects); ++i) few.setPixel(i % 30 * 2 * tile, i / 30 * 2 * tile, 1);
-  EXPECT_EQ(few.dirtyRects().size(), ChangedArea::kMaxRects) << "up to the cap, one rectangle each";
+  for (int i = 0; i < static_cast<int>(ChangedArea::MAX_RECTS); ++i) few.setPixel(i % 30 * 2 * tile, i / 30 * 2 * tile, 1);
+  EXPECT_EQ(few.dirtyRects().size(), ChangedArea::MAX_RECTS) << "up to the cap, one rectangle each";
 }
 
 // The last tile column and row of a surface whose size is not a multiple of
@@ -141,7 +141,7 @@ TEST(SurfaceChangedParts, ScatteredPointsAreAllCoveredByLittleArea) {
   long area = 0;
   for (const Rect& r : rects) area += static_cast<long>(r.width()) * r.height();
   for (const Point& p : points) EXPECT_TRUE(Covers(rects, p.x, p.y)) << p.x << "," << p.y;
-  EXPECT_LE(area, 80L << (2 * ChangedArea::kTileShift));
+  EXPECT_LE(area, 80L << (2 * ChangedArea::TILE_SHIFT));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 44;
-constexpr std::uint32_t kSampleBytes = 24668;
+constexpr std::size_t HEADER_BYTES = 44;
+constexpr std::uint32_t SAMPLE_BYTES = 24668;
 
 std::uint32_t Little(const std::uint8_t* p, int size) {
   std::uint32_t value = 0;
@@ -39,7 +39,7 @@ class SwitchSound : public ::testing::Test {
   double Rms(std::size_t first, std::size_t count) const {
     double sum = 0;
     for (std::size_t i = first; i < first + count; ++i) {
-      const double v = static_cast<double>(wave_[kHeaderBytes + i]) - 128.0;
+      const double v = static_cast<double>(wave_[HEADER_BYTES + i]) - 128.0;
       sum += v * v;
     }
     return std::sqrt(sum / static_cast<double>(count));
@@ -51,9 +51,9 @@ class SwitchSound : public ::testing::Test {
 };
 
 TEST_F(SwitchSound, IsAWellFormedEightBitMonoPcmWave) {
-  EXPECT_EQ(SizeofResource(1, resource_), kHeaderBytes + kSampleBytes);
+  EXPECT_EQ(SizeofResource(1, resource_), HEADER_BYTES + SAMPLE_BYTES);
   EXPECT_EQ(Tag(0), "RIFF");
-  EXPECT_EQ(Little(wave_ + 4, 4), kHeaderBytes + kSampleBytes - 8);
+  EXPECT_EQ(Little(wave_ + 4, 4), HEADER_BYTES + SAMPLE_BYTES - 8);
   EXPECT_EQ(Tag(8), "WAVE");
   EXPECT_EQ(Tag(12), "fmt ");
   EXPECT_EQ(Little(wave_ + 16, 4), 16u);
@@ -64,22 +64,22 @@ TEST_F(SwitchSound, IsAWellFormedEightBitMonoPcmWave) {
   EXPECT_EQ(Little(wave_ + 32, 2), 1u);      // block align
   EXPECT_EQ(Little(wave_ + 34, 2), 8u);      // bits per sample
   EXPECT_EQ(Tag(36), "data");
-  EXPECT_EQ(Little(wave_ + 40, 4), kSampleBytes);
+  EXPECT_EQ(Little(wave_ + 40, 4), SAMPLE_BYTES);
 }
 
 TEST_F(SwitchSound, IsFoundWithoutRegardToCase) { EXPECT_EQ(FindResource(1, "SOUND", "wave"), resource_); }
 
 TEST_F(SwitchSound, IsAnAudibleChimeThatDecaysToSilenceWithoutClipping) {
-  const std::uint8_t* samples = wave_ + kHeaderBytes;
+  const std::uint8_t* samples = wave_ + HEADER_BYTES;
   EXPECT_NEAR(samples[0], 128, 2);
-  EXPECT_EQ(samples[kSampleBytes - 1], 128);
-  const auto [low, high] = std::minmax_element(samples, samples + kSampleBytes);
+  EXPECT_EQ(samples[SAMPLE_BYTES - 1], 128);
+  const auto [low, high] = std::minmax_element(samples, samples + SAMPLE_BYTES);
   EXPECT_GT(*low, 0);
   EXPECT_LT(*high, 255);
   EXPECT_GT(*high - *low, 100);
   const double start = Rms(0, 4410);                   // the first 0.2 s
   const double second = Rms(6615, 4410);               // from 0.3 s, just after the second tone starts
-  const double tail = Rms(kSampleBytes - 2205, 2205);  // the last 0.1 s
+  const double tail = Rms(SAMPLE_BYTES - 2205, 2205);  // the last 0.1 s
   EXPECT_GT(start, 10.0);
   EXPECT_GT(second, 10.0);
   EXPECT_LT(tail, start / 4);

@@ -11,17 +11,17 @@
 namespace platform {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-constexpr std::uint32_t kBackground = 0x203040;
+constexpr int WIDTH = 640;
+constexpr int HEIGHT = 480;
+constexpr std::uint32_t BACKGROUND = 0x203040;
 
 class SdlChangedPartsTest : public SdlWindowFixture {
  protected:
-  void SetUp() override { open(kWidth, kHeight); }
+  void SetUp() override { open(WIDTH, HEIGHT); }
 };
 
 TEST_P(SdlChangedPartsTest, TwoFarApartChangesAreShownAndNothingBetweenThem) {
-  Surface surface(kWidth, kHeight, kBackground);
+  Surface surface(WIDTH, HEIGHT, BACKGROUND);
   window_->markChanged(surface);
   window_->showFrame();
 
@@ -36,8 +36,8 @@ TEST_P(SdlChangedPartsTest, TwoFarApartChangesAreShownAndNothingBetweenThem) {
 
   EXPECT_EQ(shownPixel(5, 6), 0xFF0000u);
   EXPECT_EQ(shownPixel(630, 470), 0x00FF00u);
-  EXPECT_EQ(shownPixel(4, 6), kBackground);
-  EXPECT_EQ(shownPixel(320, 240), kBackground) << "only the changed parts are sent, not their bounding rectangle";
+  EXPECT_EQ(shownPixel(4, 6), BACKGROUND);
+  EXPECT_EQ(shownPixel(320, 240), BACKGROUND) << "only the changed parts are sent, not their bounding rectangle";
 
   surface.markPixelDirty(320, 240);
   window_->markChanged(surface);

@@ -11,7 +11,7 @@
 namespace platform::testing {
 namespace {
 
-constexpr UINT kSwitchSoundFlags = SND_ASYNC | SND_NODEFAULT | SND_MEMORY;
+constexpr UINT SWITCH_SOUND_FLAGS = SND_ASYNC | SND_NODEFAULT | SND_MEMORY;
 
 void PutLittleEndian32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -53,7 +53,7 @@ TEST_F(SndPlaySoundTest, PlaysTheImageWithTheSizeItsHeaderGives) {
   std::size_t imageSize = image.size();
   image.insert(image.end(), 64, 0xEE);  // whatever follows the image in memory is not part of it
 
-  EXPECT_EQ(sndPlaySound(AsSound(image), kSwitchSoundFlags), TRUE);
+  EXPECT_EQ(sndPlaySound(AsSound(image), SWITCH_SOUND_FLAGS), TRUE);
   ASSERT_EQ(backend().playedSizes.size(), 1u);
   EXPECT_EQ(backend().playedSizes[0], imageSize);
   EXPECT_EQ(backend().playedFrom[0], image.data());
@@ -62,7 +62,7 @@ TEST_F(SndPlaySoundTest, PlaysTheImageWithTheSizeItsHeaderGives) {
 TEST_F(SndPlaySoundTest, FalseWhenThereIsNoAudioDevice) {
   backend().hasDevice = false;
   std::vector<std::uint8_t> image = WaveImage(100);
-  EXPECT_EQ(sndPlaySound(AsSound(image), kSwitchSoundFlags), FALSE);
+  EXPECT_EQ(sndPlaySound(AsSound(image), SWITCH_SOUND_FLAGS), FALSE);
 }
 
 TEST_F(SndPlaySoundTest, NullStopsTheSound) {
@@ -93,14 +93,14 @@ TEST_F(SndPlaySoundTest, MalformedHeadersAreRefusedWithoutPlaying) {
     SCOPED_TRACE(c.name);
     std::vector<std::uint8_t> image = WaveImage(100);
     std::memcpy(image.data() + c.offset, c.bytes.data(), c.bytes.size());
-    EXPECT_EQ(sndPlaySound(AsSound(image), kSwitchSoundFlags), FALSE);
+    EXPECT_EQ(sndPlaySound(AsSound(image), SWITCH_SOUND_FLAGS), FALSE);
   }
   EXPECT_TRUE(backend().playedSizes.empty());
 }
 
 TEST_F(SndPlaySoundTest, TheSmallestWellFormedHeaderIsAccepted) {
   std::vector<std::uint8_t> image = WaveImage(0);  // chunk size 36: format and an empty data chunk
-  EXPECT_EQ(sndPlaySound(AsSound(image), kSwitchSoundFlags), TRUE);
+  EXPECT_EQ(sndPlaySound(AsSound(image), SWITCH_SOUND_FLAGS), TRUE);
   ASSERT_EQ(backend().playedSizes.size(), 1u);
   EXPECT_EQ(backend().playedSizes[0], 44u);
 }

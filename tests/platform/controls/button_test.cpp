@@ -10,10 +10,10 @@
 namespace platform {
 namespace {
 
-constexpr char kParentClass[] = "ButtonTestParent";
-constexpr int kButtonId = 106;
-constexpr int kWidth = 100;
-constexpr int kHeight = 28;
+constexpr char PARENT_CLASS[] = "ButtonTestParent";
+constexpr int BUTTON_ID = 106;
+constexpr int WIDTH = 100;
+constexpr int HEIGHT = 28;
 
 struct Command {
   WPARAM id;
@@ -41,14 +41,14 @@ class ButtonTest : public ::testing::Test {
     RegisterButtonClass();
     WNDCLASS parentClass{};
     parentClass.lpfnWndProc = ParentProc;
-    parentClass.lpszClassName = kParentClass;
+    parentClass.lpszClassName = PARENT_CLASS;
     RegisterClass(&parentClass);
-    parent = CreateWindow(kParentClass, "", WS_POPUP | WS_VISIBLE, 40, 30, 300, 200, 0, 0, 0, nullptr);
+    parent = CreateWindow(PARENT_CLASS, "", WS_POPUP | WS_VISIBLE, 40, 30, 300, 200, 0, 0, 0, nullptr);
     Commands().clear();
   }
 
-  HWND Create(DWORD type, const char* text = "OK", int x = 10, int y = 10, int width = kWidth, int height = kHeight,
-              int id = kButtonId) {
+  HWND Create(DWORD type, const char* text = "OK", int x = 10, int y = 10, int width = WIDTH, int height = HEIGHT,
+              int id = BUTTON_ID) {
     return CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | type, x, y, width, height, parent,
                         static_cast<HMENU>(id), 0, nullptr);
   }
@@ -75,7 +75,7 @@ TEST_F(ButtonTest, AClickSendsTheIdAndTheButtonWithBnClickedToTheParent) {
   session.clickControl(button);
   session.pumpUntilIdle();
   ASSERT_EQ(Commands().size(), 1u);
-  EXPECT_EQ(Commands()[0].id, kButtonId);
+  EXPECT_EQ(Commands()[0].id, BUTTON_ID);
   EXPECT_EQ(Commands()[0].control, button);
   EXPECT_EQ(Commands()[0].code, BN_CLICKED);
   EXPECT_EQ(GetFocus(), button);
@@ -103,7 +103,7 @@ TEST_F(ButtonTest, ReleasingOutsideIsNoClickAndComingBackMakesItOneAgain) {
 
 TEST_F(ButtonTest, AnAutomaticCheckBoxTogglesBeforeItNotifies) {
   const HWND automatic = Create(BS_AUTOCHECKBOX, "auto");
-  const HWND manual = Create(BS_CHECKBOX, "manual", 10, 60, kWidth, kHeight, kButtonId + 1);
+  const HWND manual = Create(BS_CHECKBOX, "manual", 10, 60, WIDTH, HEIGHT, BUTTON_ID + 1);
   session.clickControl(automatic);
   session.clickControl(automatic);
   session.clickControl(manual);
@@ -111,7 +111,7 @@ TEST_F(ButtonTest, AnAutomaticCheckBoxTogglesBeforeItNotifies) {
   ASSERT_EQ(Commands().size(), 3u);
   EXPECT_EQ(Commands()[0].checkWhenNotified, 1);
   EXPECT_EQ(Commands()[1].checkWhenNotified, 0);
-  EXPECT_EQ(Commands()[2].id, kButtonId + 1);
+  EXPECT_EQ(Commands()[2].id, BUTTON_ID + 1);
   EXPECT_EQ(Commands()[2].checkWhenNotified, 0);  // the program checks it itself
   SendMessage(manual, BM_SETCHECK, 1, 0);
   EXPECT_EQ(SendMessage(manual, BM_GETCHECK, 0, 0), 1);
@@ -170,10 +170,10 @@ TEST_F(ButtonTest, TheDialogCodeFollowsTheStyleThatBmSetStyleGives) {
 TEST_F(ButtonTest, TheDefaultFrameIsPaintedAndTakenAwayByBmSetStyle) {
   const HWND button = Create(BS_DEFPUSHBUTTON);
   session.pumpUntilIdle();
-  EXPECT_EQ(session.pixel(button, 1, kHeight / 2), LookColours::kFrame);
+  EXPECT_EQ(session.pixel(button, 1, HEIGHT / 2), LookColours::FRAME);
   SendMessage(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   session.pumpUntilIdle();
-  EXPECT_EQ(session.pixel(button, 1, kHeight / 2), LookColours::kHighlight);
+  EXPECT_EQ(session.pixel(button, 1, HEIGHT / 2), LookColours::HIGHLIGHT);
 }
 
 TEST_F(ButtonTest, ADisabledButtonShowsGreyTextAndTakesNoClick) {
@@ -184,10 +184,10 @@ TEST_F(ButtonTest, ADisabledButtonShowsGreyTextAndTakesNoClick) {
   EXPECT_TRUE(Commands().empty());
   int grey = 0;
   int black = 0;
-  for (int y = 4; y < kHeight - 4; ++y) {
-    for (int x = 4; x < kWidth - 4; ++x) {
-      grey += session.pixel(button, x, y) == LookColours::kGrayText;
-      black += session.pixel(button, x, y) == LookColours::kText;
+  for (int y = 4; y < HEIGHT - 4; ++y) {
+    for (int x = 4; x < WIDTH - 4; ++x) {
+      grey += session.pixel(button, x, y) == LookColours::GRAY_TEXT;
+      black += session.pixel(button, x, y) == LookColours::TEXT;
     }
   }
   EXPECT_GT(grey, 0);

@@ -15,14 +15,14 @@
 namespace platform {
 namespace {
 
-constexpr char kParentClass[] = "EditTestParent";
-constexpr int kEditId = 107;
-constexpr int kFieldHeight = 24;
-constexpr int kTextLeft = EditLayout::kFrameWidth + EditLayout::kTextMargin;
+constexpr char PARENT_CLASS[] = "EditTestParent";
+constexpr int EDIT_ID = 107;
+constexpr int FIELD_HEIGHT = 24;
+constexpr int TEXT_LEFT = EditLayout::FRAME_WIDTH + EditLayout::TEXT_MARGIN;
 
 // "あいうえおか" in CP932.
-const std::string kHiragana = "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9";
-const std::string kHiraganaA = kHiragana.substr(0, 2);
+const std::string HIRAGANA = "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9";
+const std::string HIRAGANA_A = HIRAGANA.substr(0, 2);
 
 using control_testing::Notification;
 using control_testing::Notifications;
@@ -39,15 +39,15 @@ class EditWindow : public ::testing::Test {
     RegisterEditClass();
     WNDCLASS parentClass{};
     parentClass.lpfnWndProc = control_testing::RecordingParentProc;
-    parentClass.lpszClassName = kParentClass;
+    parentClass.lpszClassName = PARENT_CLASS;
     RegisterClass(&parentClass);
-    parent = CreateWindow(kParentClass, "", WS_POPUP | WS_VISIBLE, 20, 20, 500, 120, 0, 0, 0, nullptr);
+    parent = CreateWindow(PARENT_CLASS, "", WS_POPUP | WS_VISIBLE, 20, 20, 500, 120, 0, 0, 0, nullptr);
     Notifications().clear();
   }
 
   HWND CreateEdit(DWORD style, int width, int y = 10) {
-    return CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | style, 10, y, width, kFieldHeight, parent,
-                        kEditId, 0, nullptr);
+    return CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | style, 10, y, width, FIELD_HEIGHT, parent,
+                        EDIT_ID, 0, nullptr);
   }
 
   static void SendBytes(HWND edit, const std::string& bytes) {
@@ -74,7 +74,7 @@ class EditWindow : public ::testing::Test {
   }
 
   // The x of the boundary after this many half-width characters.
-  static int Boundary(int characters) { return kTextLeft + characters * HalfWidth(); }
+  static int Boundary(int characters) { return TEXT_LEFT + characters * HalfWidth(); }
 
   testing::HeadlessSession session;
   HWND parent = 0;
@@ -89,8 +89,8 @@ TEST_F(EditWindow, TypingStopsWhenTheShownTextWouldOverflowTheField) {
   // The field holds five half-width cells; a password shows one asterisk per character.
   const Case cases[] = {
       {0, "abcdefg", "abcde"},
-      {0, kHiragana, kHiragana.substr(0, 4)},
-      {ES_PASSWORD, kHiragana, kHiragana.substr(0, 10)},
+      {0, HIRAGANA, HIRAGANA.substr(0, 4)},
+      {ES_PASSWORD, HIRAGANA, HIRAGANA.substr(0, 10)},
       {ES_AUTOHSCROLL, "abcdefg", "abcdefg"},
   };
   for (const Case& c : cases) {
@@ -126,14 +126,14 @@ TEST_F(EditWindow, APostedLimitRefusesADoubleByteCharacterThatWouldPassIt) {
 TEST_F(EditWindow, APasswordIsDrawnAsOneAsteriskPerCharacter) {
   HWND password = CreateEdit(ES_PASSWORD, FieldFor(10), 10);
   HWND plain = CreateEdit(0, FieldFor(10), 50);
-  SetWindowText(password, ("a" + kHiraganaA + "b").c_str());
+  SetWindowText(password, ("a" + HIRAGANA_A + "b").c_str());
   SetWindowText(plain, "***");
   session.pumpUntilIdle();
   int inked = 0;
-  for (int y = 0; y < kFieldHeight; ++y) {
+  for (int y = 0; y < FIELD_HEIGHT; ++y) {
     for (int x = 0; x < FieldFor(10); ++x) {
       ASSERT_EQ(session.pixel(password, x, y), session.pixel(plain, x, y)) << x << "," << y;
-      if (x >= kTextLeft && session.pixel(plain, x, y) == LookColours::kText) ++inked;
+      if (x >= TEXT_LEFT && session.pixel(plain, x, y) == LookColours::TEXT) ++inked;
     }
   }
   EXPECT_GT(inked, 0);
@@ -148,7 +148,7 @@ TEST_F(EditWindow, SetTextReplacesTheTextAndSendsItsOwnChangeNotification) {
   EXPECT_EQ(session.windowText(edit), "");
   ASSERT_EQ(Notifications().size(), 4u);
   EXPECT_EQ(Codes(), (std::vector<WORD>{EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE}));
-  EXPECT_EQ(Notifications()[1].id, kEditId);
+  EXPECT_EQ(Notifications()[1].id, EDIT_ID);
   EXPECT_EQ(Notifications()[1].control, edit);
 }
 
@@ -187,7 +187,7 @@ TEST_F(EditWindow, ShiftWithTheArrowsSelectsAndTypingReplacesTheSelection) {
 
 TEST_F(EditWindow, BackspaceAndTheArrowsStepOverDoubleByteCharacters) {
   HWND edit = CreateEdit(0, FieldFor(10));
-  SetWindowText(edit, ("a" + kHiragana.substr(0, 4)).c_str());
+  SetWindowText(edit, ("a" + HIRAGANA.substr(0, 4)).c_str());
   SetFocus(edit);
   session.pressKey(VK_END);
   session.pressKey(VK_LEFT);
@@ -195,7 +195,7 @@ TEST_F(EditWindow, BackspaceAndTheArrowsStepOverDoubleByteCharacters) {
   EXPECT_EQ(Selection(edit), MAKELONG(3, 3));
   session.pressKey(VK_BACK);
   session.pumpUntilIdle();
-  EXPECT_EQ(session.windowText(edit), "a" + kHiragana.substr(2, 2));
+  EXPECT_EQ(session.windowText(edit), "a" + HIRAGANA.substr(2, 2));
   session.pressKey(VK_DELETE);
   session.pumpUntilIdle();
   EXPECT_EQ(session.windowText(edit), "a");
@@ -217,7 +217,7 @@ TEST_F(EditWindow, SetSelTakesAWindows31Range) {
   };
   for (const Case& c : cases) {
     HWND edit = CreateEdit(0, FieldFor(10));
-    SetWindowText(edit, ("a" + kHiraganaA + "b").c_str());
+    SetWindowText(edit, ("a" + HIRAGANA_A + "b").c_str());
     SendMessage(edit, EM_SETSEL, 0, MAKELONG(1, 1));
     SendMessage(edit, EM_SETSEL, 0, MAKELONG(c.start, c.end));
     EXPECT_EQ(Selection(edit), c.selection) << c.start << "," << c.end;
@@ -227,19 +227,19 @@ TEST_F(EditWindow, SetSelTakesAWindows31Range) {
 
 TEST_F(EditWindow, GetTextCutsToTheBufferWithoutSplittingACharacter) {
   HWND edit = CreateEdit(0, FieldFor(10));
-  SetWindowText(edit, ("a" + kHiraganaA).c_str());
+  SetWindowText(edit, ("a" + HIRAGANA_A).c_str());
   EXPECT_EQ(GetWindowTextLength(edit), 3);
   char buffer[8] = "zzzzzzz";
   EXPECT_EQ(GetWindowText(edit, buffer, 3), 1);
   EXPECT_STREQ(buffer, "a");
   EXPECT_EQ(GetWindowText(edit, buffer, 4), 3);
-  EXPECT_EQ(std::string(buffer), "a" + kHiraganaA);
+  EXPECT_EQ(std::string(buffer), "a" + HIRAGANA_A);
 }
 
 TEST_F(EditWindow, ClicksPlaceTheCaretAtTheNearestBoundaryAndDragsSelect) {
   HWND edit = CreateEdit(0, FieldFor(10));
   SetWindowText(edit, "abcdef");
-  const int middle = kFieldHeight / 2;
+  const int middle = FIELD_HEIGHT / 2;
   const int quarter = HalfWidth() / 4;
 
   const POINT nearTwo = OnScreen(edit, Boundary(2) + quarter, middle);
@@ -276,32 +276,32 @@ TEST_F(EditWindow, TheSelectionAndTheCaretShowOnlyWhileFocused) {
   SetFocus(edit);
   SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 2));
   session.pumpUntilIdle();
-  const int top = EditLayout::kFrameWidth + (kFieldHeight - 2 * EditLayout::kFrameWidth - DialogFont().height()) / 2;
+  const int top = EditLayout::FRAME_WIDTH + (FIELD_HEIGHT - 2 * EditLayout::FRAME_WIDTH - DialogFont().height()) / 2;
   auto highlighted = [&] {
     int count = 0;
-    for (int x = Boundary(0); x < Boundary(2); ++x) count += session.pixel(edit, x, top) == EditLook::kHighlight;
+    for (int x = Boundary(0); x < Boundary(2); ++x) count += session.pixel(edit, x, top) == EditLook::HIGHLIGHT;
     return count;
   };
   EXPECT_EQ(highlighted(), Boundary(2) - Boundary(0));
-  EXPECT_EQ(session.pixel(edit, Boundary(2), top), LookColours::kText);  // the caret
+  EXPECT_EQ(session.pixel(edit, Boundary(2), top), LookColours::TEXT);  // the caret
 
   SetFocus(other);
   session.pumpUntilIdle();
   EXPECT_EQ(highlighted(), 0);
-  EXPECT_EQ(session.pixel(edit, Boundary(2), top), LookColours::kWindow);
+  EXPECT_EQ(session.pixel(edit, Boundary(2), top), LookColours::WINDOW);
   EXPECT_EQ(Selection(edit), MAKELONG(0, 2));
 }
 
 TEST_F(EditWindow, ADisabledEditIsGreyAndTakesNoInput) {
   HWND edit = CreateEdit(0, FieldFor(10));
   session.pumpUntilIdle();
-  EXPECT_EQ(session.pixel(edit, 0, 0), LookColours::kFrame);
+  EXPECT_EQ(session.pixel(edit, 0, 0), LookColours::FRAME);
   EnableWindow(edit, FALSE);
   SendBytes(edit, "ab");
   SendMessage(edit, WM_KEYDOWN, VK_DELETE, 1);
   session.pumpUntilIdle();
   EXPECT_EQ(session.windowText(edit), "");
-  EXPECT_EQ(session.pixel(edit, 0, 0), LookColours::kGrayText);
+  EXPECT_EQ(session.pixel(edit, 0, 0), LookColours::GRAY_TEXT);
 }
 
 }  // namespace

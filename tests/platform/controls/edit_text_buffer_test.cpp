@@ -10,13 +10,13 @@ namespace {
 
 // CP932 samples. The trail bytes of these are chosen to be lead bytes or
 // ASCII themselves, so that only a walk from the start finds the boundaries.
-const std::string kEqualsSign = "\x81\x81";  // full-width "=": both bytes are lead bytes
+const std::string EQUALS_SIGN = "\x81\x81";  // full-width "=": both bytes are lead bytes
 const std::string kA = "\x88\x9F";           // "亜": its trail is a lead byte
-const std::string kHyou = "\x95\x5C";        // "表": its trail is a backslash
+const std::string HYOU = "\x95\x5C";        // "表": its trail is a backslash
 
-const EditTextBuffer::FitTest kAlwaysFits;
+const EditTextBuffer::FitTest ALWAYS_FITS;
 
-void Type(EditTextBuffer& buffer, const std::string& bytes, const EditTextBuffer::FitTest& fits = kAlwaysFits) {
+void Type(EditTextBuffer& buffer, const std::string& bytes, const EditTextBuffer::FitTest& fits = ALWAYS_FITS) {
   for (unsigned char b : bytes) buffer.typeByte(b, fits);
 }
 
@@ -24,18 +24,18 @@ TEST(EditTextBuffer, ADoubleByteCharacterThatWouldPassTheLimitIsRefusedWhole) {
   EditTextBuffer buffer;
   buffer.setLimit(3);
   Type(buffer, "ab");
-  const auto lead = buffer.typeByte(0x88, kAlwaysFits);
+  const auto lead = buffer.typeByte(0x88, ALWAYS_FITS);
   EXPECT_FALSE(lead.changed);
-  const auto trail = buffer.typeByte(0x9F, kAlwaysFits);
+  const auto trail = buffer.typeByte(0x9F, ALWAYS_FITS);
   EXPECT_FALSE(trail.changed);
   EXPECT_TRUE(trail.refused);
   EXPECT_EQ(buffer.text(), "ab");
   EXPECT_EQ(buffer.caret(), 2u);
 
-  const auto single = buffer.typeByte('c', kAlwaysFits);
+  const auto single = buffer.typeByte('c', ALWAYS_FITS);
   EXPECT_TRUE(single.changed);
   EXPECT_EQ(buffer.text(), "abc");
-  EXPECT_TRUE(buffer.typeByte('d', kAlwaysFits).refused);
+  EXPECT_TRUE(buffer.typeByte('d', ALWAYS_FITS).refused);
   EXPECT_EQ(buffer.text(), "abc");
 }
 
@@ -55,29 +55,29 @@ TEST(EditTextBuffer, ZeroLimitMeansTheDefaultAndKeepsLongerText) {
   buffer.setText("abcdef");
   buffer.setLimit(2);
   EXPECT_EQ(buffer.text(), "abcdef");
-  EXPECT_TRUE(buffer.typeByte('x', kAlwaysFits).refused);
+  EXPECT_TRUE(buffer.typeByte('x', ALWAYS_FITS).refused);
   buffer.setLimit(0);
-  EXPECT_EQ(buffer.limit(), EditTextBuffer::kDefaultLimit);
-  EXPECT_TRUE(buffer.typeByte('x', kAlwaysFits).changed);
+  EXPECT_EQ(buffer.limit(), EditTextBuffer::DEFAULT_LIMIT);
+  EXPECT_TRUE(buffer.typeByte('x', ALWAYS_FITS).changed);
 }
 
 TEST(EditTextBuffer, ALeadByteWaitsForItsTrailAndIsDroppedBeforeANonTrail) {
   EditTextBuffer buffer;
   Type(buffer, "x");
-  buffer.typeByte(0x95, kAlwaysFits);
+  buffer.typeByte(0x95, ALWAYS_FITS);
   EXPECT_EQ(buffer.text(), "x");
-  buffer.typeByte(0x5C, kAlwaysFits);
-  EXPECT_EQ(buffer.text(), "x" + kHyou);
+  buffer.typeByte(0x5C, ALWAYS_FITS);
+  EXPECT_EQ(buffer.text(), "x" + HYOU);
 
   // A lead byte followed by Backspace: the lead is forgotten, Backspace deletes.
-  buffer.typeByte(0x88, kAlwaysFits);
-  buffer.typeByte(0x08, kAlwaysFits);
+  buffer.typeByte(0x88, ALWAYS_FITS);
+  buffer.typeByte(0x08, ALWAYS_FITS);
   EXPECT_EQ(buffer.text(), "x");
 }
 
 TEST(EditTextBuffer, ControlBytesOtherThanBackspaceInsertNothing) {
   EditTextBuffer buffer;
-  for (unsigned char b : {0x09, 0x0D, 0x1B, 0x01, 0x7F}) EXPECT_FALSE(buffer.typeByte(b, kAlwaysFits).changed);
+  for (unsigned char b : {0x09, 0x0D, 0x1B, 0x01, 0x7F}) EXPECT_FALSE(buffer.typeByte(b, ALWAYS_FITS).changed);
   EXPECT_EQ(buffer.text(), "");
   Type(buffer, " \xB1~");  // blank, half-width katakana, tilde
   EXPECT_EQ(buffer.text(), " \xB1~");
@@ -85,10 +85,10 @@ TEST(EditTextBuffer, ControlBytesOtherThanBackspaceInsertNothing) {
 
 TEST(EditTextBuffer, BackspaceAndDeleteRemoveWholeCharacters) {
   EditTextBuffer buffer;
-  buffer.setText("x" + kA + kEqualsSign + kHyou);  // x, then three double-byte characters
+  buffer.setText("x" + kA + EQUALS_SIGN + HYOU);  // x, then three double-byte characters
   buffer.moveCaret(EditTextBuffer::Move::End, false);
   buffer.deleteBackward();
-  EXPECT_EQ(buffer.text(), "x" + kA + kEqualsSign);
+  EXPECT_EQ(buffer.text(), "x" + kA + EQUALS_SIGN);
   buffer.deleteBackward();
   EXPECT_EQ(buffer.text(), "x" + kA);
 
@@ -103,7 +103,7 @@ TEST(EditTextBuffer, BackspaceAndDeleteRemoveWholeCharacters) {
 
 TEST(EditTextBuffer, CaretMovesStepOverWholeCharacters) {
   EditTextBuffer buffer;
-  buffer.setText("x" + kA + kA + kEqualsSign + "y");
+  buffer.setText("x" + kA + kA + EQUALS_SIGN + "y");
   buffer.moveCaret(EditTextBuffer::Move::End, false);
   std::vector<std::size_t> leftward;
   for (int i = 0; i < 6; ++i) {
@@ -184,7 +184,7 @@ TEST(EditTextBuffer, AReplacementIsCutToTheLimitWithoutSplittingACharacter) {
   buffer.setLimit(4);
   buffer.setText("z");
   buffer.moveCaret(EditTextBuffer::Move::End, false);
-  const auto outcome = buffer.replaceSelection("a" + kA + kA, kAlwaysFits);
+  const auto outcome = buffer.replaceSelection("a" + kA + kA, ALWAYS_FITS);
   EXPECT_TRUE(outcome.changed);
   EXPECT_TRUE(outcome.refused);
   EXPECT_EQ(buffer.text(), "za" + kA);

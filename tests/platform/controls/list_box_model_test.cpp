@@ -10,7 +10,7 @@ namespace {
 ListBoxModel Numbered(int lines, int visible) {
   ListBoxModel model;
   model.setVisibleLines(visible);
-  for (int i = 0; i < lines; ++i) model.insert(ListBoxModel::kNone, std::to_string(i));
+  for (int i = 0; i < lines; ++i) model.insert(ListBoxModel::NONE, std::to_string(i));
   return model;
 }
 
@@ -26,7 +26,7 @@ TEST(ListBoxModel, TheSelectionFollowsItsLineThroughInsertsAndRemovals) {
   EXPECT_EQ(model.selection(), 2);
   EXPECT_EQ(model.line(2), "2");
   model.remove(2);
-  EXPECT_EQ(model.selection(), ListBoxModel::kNone);
+  EXPECT_EQ(model.selection(), ListBoxModel::NONE);
 }
 
 TEST(ListBoxModel, MovementKeysClampToTheLinesAndScrollTheSelectionIntoView) {
@@ -41,7 +41,7 @@ TEST(ListBoxModel, MovementKeysClampToTheLinesAndScrollTheSelectionIntoView) {
       {0, ListBoxModel::Move::LineUp, 0, 0},      {4, ListBoxModel::Move::LineDown, 5, 1},
       {2, ListBoxModel::Move::PageDown, 6, 2},    {18, ListBoxModel::Move::PageDown, 19, 15},
       {3, ListBoxModel::Move::PageUp, 0, 0},      {0, ListBoxModel::Move::Last, 19, 15},
-      {ListBoxModel::kNone, ListBoxModel::Move::LineDown, 0, 0},
+      {ListBoxModel::NONE, ListBoxModel::Move::LineDown, 0, 0},
   };
   for (const Case& c : cases) {
     ListBoxModel model = Numbered(20, 5);

@@ -7,15 +7,15 @@ namespace {
 
 // A bar 17 wide and 117 high: arrows 0-17 and 100-117, trough 17-100, a
 // 17-pixel thumb travelling 66 pixels.
-const Rect kBar{100, 0, 117, 117};
+const Rect BAR{100, 0, 117, 117};
 
 TEST(ListBoxScrollBar, TheThumbTravelsTheTroughAndSplitsItIntoPages) {
-  const ListBoxScrollBar top(kBar, 10, 0);
+  const ListBoxScrollBar top(BAR, 10, 0);
   EXPECT_EQ(top.thumb(), (Rect{100, 17, 117, 34}));
-  const ListBoxScrollBar bottom(kBar, 10, 10);
+  const ListBoxScrollBar bottom(BAR, 10, 10);
   EXPECT_EQ(bottom.thumb(), (Rect{100, 83, 117, 100}));
 
-  const ListBoxScrollBar middle(kBar, 10, 5);
+  const ListBoxScrollBar middle(BAR, 10, 5);
   using Part = ListBoxScrollBar::Part;
   EXPECT_EQ(middle.hitTest({105, 5}), Part::LineUp);
   EXPECT_EQ(middle.hitTest({105, 110}), Part::LineDown);
@@ -27,10 +27,10 @@ TEST(ListBoxScrollBar, TheThumbTravelsTheTroughAndSplitsItIntoPages) {
 
 TEST(ListBoxScrollBar, DraggingTheThumbMapsBackToEveryPosition) {
   for (int position = 0; position <= 10; ++position) {
-    const ListBoxScrollBar bar(kBar, 10, position);
+    const ListBoxScrollBar bar(BAR, 10, position);
     EXPECT_EQ(bar.positionForThumbTop(bar.thumb().top), position);
   }
-  const ListBoxScrollBar bar(kBar, 10, 3);
+  const ListBoxScrollBar bar(BAR, 10, 3);
   EXPECT_EQ(bar.positionForThumbTop(-50), 0);
   EXPECT_EQ(bar.positionForThumbTop(500), 10);
 }

@@ -16,11 +16,11 @@
 namespace platform {
 namespace {
 
-constexpr char kParentClass[] = "ListBoxTestParent";
-constexpr int kListId = 1010;
-constexpr int kWidth = 200;
-constexpr int kShownLines = 5;
-constexpr DWORD kListStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+constexpr char PARENT_CLASS[] = "ListBoxTestParent";
+constexpr int LIST_ID = 1010;
+constexpr int WIDTH = 200;
+constexpr int SHOWN_LINES = 5;
+constexpr DWORD LIST_STYLE = WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 
 using control_testing::Notification;
 using control_testing::Notifications;
@@ -33,16 +33,16 @@ class ListBoxWindow : public ::testing::Test {
     RegisterListBoxClass();
     WNDCLASS parentClass{};
     parentClass.lpfnWndProc = control_testing::RecordingParentProc;
-    parentClass.lpszClassName = kParentClass;
+    parentClass.lpszClassName = PARENT_CLASS;
     RegisterClass(&parentClass);
-    parent = CreateWindow(kParentClass, "", WS_POPUP | WS_VISIBLE, 20, 20, 500, 300, 0, 0, 0, nullptr);
+    parent = CreateWindow(PARENT_CLASS, "", WS_POPUP | WS_VISIBLE, 20, 20, 500, 300, 0, 0, 0, nullptr);
     Notifications().clear();
   }
 
   // Five whole lines and part of a sixth inside the frame.
-  HWND CreateList(DWORD style = kListStyle, int lines = 0) {
-    const int height = 2 * ListBoxLayout::kFrameWidth + kShownLines * LineHeight() + LineHeight() / 2;
-    HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | style, 10, 10, kWidth, height, parent, kListId, 0,
+  HWND CreateList(DWORD style = LIST_STYLE, int lines = 0) {
+    const int height = 2 * ListBoxLayout::FRAME_WIDTH + SHOWN_LINES * LineHeight() + LineHeight() / 2;
+    HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | style, 10, 10, WIDTH, height, parent, LIST_ID, 0,
                              nullptr);
     for (int i = 0; i < lines; ++i) Add(list, "line " + std::to_string(i));
     return list;
@@ -78,10 +78,10 @@ class ListBoxWindow : public ::testing::Test {
   }
   // The middle of the line shown row lines below the top one.
   POINT Row(HWND list, int row) {
-    return OnScreen(list, kWidth / 3, ListBoxLayout::kFrameWidth + row * LineHeight() + LineHeight() / 2);
+    return OnScreen(list, WIDTH / 3, ListBoxLayout::FRAME_WIDTH + row * LineHeight() + LineHeight() / 2);
   }
   // The middle of the scroll bar at height y.
-  POINT Bar(HWND list, int y) { return OnScreen(list, kWidth - ListBoxScrollBar::kWidth / 2, y); }
+  POINT Bar(HWND list, int y) { return OnScreen(list, WIDTH - ListBoxScrollBar::WIDTH / 2, y); }
 
   void Click(POINT at) {
     session.click(at.x, at.y);
@@ -106,7 +106,7 @@ TEST_F(ListBoxWindow, LinesStayInTheOrderTheyWereAddedOrInsertedAt) {
 }
 
 TEST_F(ListBoxWindow, DeletingAndResettingRemoveLinesAndTheirSelection) {
-  HWND list = CreateList(kListStyle, 4);
+  HWND list = CreateList(LIST_STYLE, 4);
   SendMessage(list, LB_SETCURSEL, 2, 0);
   EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 0, 0), 3);
   EXPECT_EQ(Selection(list), 1);  // the selected line moved up with the others
@@ -122,7 +122,7 @@ TEST_F(ListBoxWindow, DeletingAndResettingRemoveLinesAndTheirSelection) {
 }
 
 TEST_F(ListBoxWindow, BadIndexesAnswerLbErr) {
-  HWND list = CreateList(kListStyle, 3);
+  HWND list = CreateList(LIST_STYLE, 3);
   char buffer[80] = "untouched";
   struct Case {
     UINT message;
@@ -140,20 +140,20 @@ TEST_F(ListBoxWindow, BadIndexesAnswerLbErr) {
 }
 
 TEST_F(ListBoxWindow, SelectingALineScrollsItIntoView) {
-  HWND list = CreateList(kListStyle, 20);
+  HWND list = CreateList(LIST_STYLE, 20);
   EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 12, 0), 12);
-  EXPECT_EQ(Top(list), 12 - kShownLines + 1);
+  EXPECT_EQ(Top(list), 12 - SHOWN_LINES + 1);
   SendMessage(list, LB_SETCURSEL, 3, 0);
   EXPECT_EQ(Top(list), 3);
 }
 
 TEST_F(ListBoxWindow, AClickSelectsTheLineUnderItAndReportsAChange) {
-  HWND list = CreateList(kListStyle, 10);
+  HWND list = CreateList(LIST_STYLE, 10);
   Click(Row(list, 2));
   EXPECT_EQ(GetFocus(), list);
   EXPECT_EQ(Selection(list), 2);
   EXPECT_EQ(Codes(), (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE}));
-  EXPECT_EQ(Notifications().back().id, kListId);
+  EXPECT_EQ(Notifications().back().id, LIST_ID);
   EXPECT_EQ(Notifications().back().control, list);
   Notifications().clear();
   Click(Row(list, 2));  // the same line again: nothing changed
@@ -162,7 +162,7 @@ TEST_F(ListBoxWindow, AClickSelectsTheLineUnderItAndReportsAChange) {
 
 TEST_F(ListBoxWindow, WithoutNotifyOnlyFocusChangesAreReported) {
   HWND list = CreateList(WS_BORDER | WS_VSCROLL, 10);
-  HWND other = CreateList(kListStyle);
+  HWND other = CreateList(LIST_STYLE);
   Click(Row(list, 1));
   session.pressKey(VK_DOWN);
   session.pumpUntilIdle();
@@ -176,7 +176,7 @@ TEST_F(ListBoxWindow, WithoutNotifyOnlyFocusChangesAreReported) {
 }
 
 TEST_F(ListBoxWindow, ADoubleClickSelectsAndReportsTheDoubleClick) {
-  HWND list = CreateList(kListStyle, 10);
+  HWND list = CreateList(LIST_STYLE, 10);
   SendMessage(list, LB_SETCURSEL, 0, 0);
   const POINT at = Row(list, 3);
   session.doubleClick(at.x, at.y);
@@ -186,7 +186,7 @@ TEST_F(ListBoxWindow, ADoubleClickSelectsAndReportsTheDoubleClick) {
 }
 
 TEST_F(ListBoxWindow, ClicksBelowTheLastLineSelectNothing) {
-  HWND list = CreateList(kListStyle, 2);
+  HWND list = CreateList(LIST_STYLE, 2);
   SendMessage(list, LB_SETCURSEL, 1, 0);
   Click(Row(list, 4));
   EXPECT_EQ(Selection(list), 1);
@@ -204,7 +204,7 @@ TEST_F(ListBoxWindow, MovementKeysMoveTheSelectionAndKeepItInView) {
       {VK_DOWN, 1, 0}, {VK_NEXT, 5, 1}, {VK_NEXT, 9, 5}, {VK_UP, 8, 5},   {VK_END, 19, 15},
       {VK_DOWN, 19, 15}, {VK_PRIOR, 15, 15}, {VK_HOME, 0, 0},
   };
-  HWND list = CreateList(kListStyle, 20);
+  HWND list = CreateList(LIST_STYLE, 20);
   SendMessage(list, LB_SETCURSEL, 0, 0);
   SetFocus(list);
   for (const Step& step : steps) {
@@ -219,30 +219,30 @@ TEST_F(ListBoxWindow, MovementKeysMoveTheSelectionAndKeepItInView) {
 }
 
 TEST_F(ListBoxWindow, TheScrollBarShowsOnlyWhenTheLinesDoNotFit) {
-  HWND few = CreateList(kListStyle, kShownLines);
+  HWND few = CreateList(LIST_STYLE, SHOWN_LINES);
   session.pumpUntilIdle();
-  const int middle = (kShownLines * LineHeight()) / 2;
-  EXPECT_EQ(session.pixel(few, kWidth - ListBoxScrollBar::kWidth / 2, middle), LookColours::kWindow);
+  const int middle = (SHOWN_LINES * LineHeight()) / 2;
+  EXPECT_EQ(session.pixel(few, WIDTH - ListBoxScrollBar::WIDTH / 2, middle), LookColours::WINDOW);
   Add(few, "one more");
   session.pumpUntilIdle();
-  EXPECT_EQ(session.pixel(few, kWidth - ListBoxScrollBar::kWidth / 2, middle), LookColours::kFace);
+  EXPECT_EQ(session.pixel(few, WIDTH - ListBoxScrollBar::WIDTH / 2, middle), LookColours::FACE);
 }
 
 TEST_F(ListBoxWindow, TheScrollBarScrollsByLinePageAndThumb) {
-  HWND list = CreateList(kListStyle, 20);
+  HWND list = CreateList(LIST_STYLE, 20);
   RECT client;
   GetClientRect(list, &client);
   const int height = client.bottom;
-  Click(Bar(list, height - ListBoxScrollBar::kWidth / 2));  // the down arrow
+  Click(Bar(list, height - ListBoxScrollBar::WIDTH / 2));  // the down arrow
   EXPECT_EQ(Top(list), 1);
-  Click(Bar(list, ListBoxScrollBar::kWidth / 2));  // the up arrow
+  Click(Bar(list, ListBoxScrollBar::WIDTH / 2));  // the up arrow
   EXPECT_EQ(Top(list), 0);
-  Click(Bar(list, height - ListBoxScrollBar::kWidth - 2));  // the trough below the thumb
-  EXPECT_EQ(Top(list), kShownLines - 1);
+  Click(Bar(list, height - ListBoxScrollBar::WIDTH - 2));  // the trough below the thumb
+  EXPECT_EQ(Top(list), SHOWN_LINES - 1);
   EXPECT_EQ(Selection(list), LB_ERR);  // scrolling selects nothing
 
   // Drag the thumb from where it is to the bottom of the trough.
-  const ListBoxScrollBar bar({kWidth - ListBoxScrollBar::kWidth, 0, kWidth, height}, 15, kShownLines - 1);
+  const ListBoxScrollBar bar({WIDTH - ListBoxScrollBar::WIDTH, 0, WIDTH, height}, 15, SHOWN_LINES - 1);
   const POINT grab = Bar(list, bar.thumb().top + 2);
   const POINT bottom = Bar(list, height);
   session.buttonDown(grab.x, grab.y);
@@ -254,18 +254,18 @@ TEST_F(ListBoxWindow, TheScrollBarScrollsByLinePageAndThumb) {
 }
 
 TEST_F(ListBoxWindow, TheSelectedLineIsHighlightedWithAFocusRectangleWhileFocused) {
-  HWND list = CreateList(kListStyle, 3);
+  HWND list = CreateList(LIST_STYLE, 3);
   SendMessage(list, LB_SETCURSEL, 1, 0);
   SetFocus(list);
   session.pumpUntilIdle();
-  const int left = ListBoxLayout::kFrameWidth;
-  const int top = ListBoxLayout::kFrameWidth + LineHeight();
-  EXPECT_EQ(session.pixel(list, left, top), LookColours::kFrame);  // a dot of the focus rectangle
-  EXPECT_EQ(session.pixel(list, left + 1, top), ListBoxLook::kHighlight);
-  EXPECT_EQ(session.pixel(list, left + 1, top - 1), LookColours::kWindow);  // the line above
+  const int left = ListBoxLayout::FRAME_WIDTH;
+  const int top = ListBoxLayout::FRAME_WIDTH + LineHeight();
+  EXPECT_EQ(session.pixel(list, left, top), LookColours::FRAME);  // a dot of the focus rectangle
+  EXPECT_EQ(session.pixel(list, left + 1, top), ListBoxLook::HIGHLIGHT);
+  EXPECT_EQ(session.pixel(list, left + 1, top - 1), LookColours::WINDOW);  // the line above
   SetFocus(parent);
   session.pumpUntilIdle();
-  EXPECT_EQ(session.pixel(list, left, top), ListBoxLook::kHighlight);
+  EXPECT_EQ(session.pixel(list, left, top), ListBoxLook::HIGHLIGHT);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 namespace platform {
 namespace {
 
-constexpr char kParentClass[] = "StaticTestParent";
-constexpr HINSTANCE kInstance = 1;
-constexpr WORD kRedIcon = 60010;  // numbers no program resource uses
-constexpr WORD kBlueIcon = 60011;
+constexpr char PARENT_CLASS[] = "StaticTestParent";
+constexpr HINSTANCE INSTANCE = 1;
+constexpr WORD RED_ICON = 60010;  // numbers no program resource uses
+constexpr WORD BLUE_ICON = 60011;
 
 IconImage Solid(std::uint32_t argb) { return {32, 32, std::vector<std::uint32_t>(32 * 32, argb)}; }
 
@@ -26,17 +26,17 @@ class StaticTest : public ::testing::Test {
     RegisterStaticClass();
     WNDCLASS parentClass{};
     parentClass.lpfnWndProc = DefWindowProc;
-    parentClass.lpszClassName = kParentClass;
+    parentClass.lpszClassName = PARENT_CLASS;
     parentClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     RegisterClass(&parentClass);
-    parent = CreateWindow(kParentClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, 0, 0, kInstance, nullptr);
-    ProgramResources().addIcon(kRedIcon, Solid(0xFFFF0000));
-    ProgramResources().addIcon(kBlueIcon, Solid(0xFF0000FF));
+    parent = CreateWindow(PARENT_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, 0, 0, INSTANCE, nullptr);
+    ProgramResources().addIcon(RED_ICON, Solid(0xFFFF0000));
+    ProgramResources().addIcon(BLUE_ICON, Solid(0xFF0000FF));
   }
 
   HWND Create(DWORD style, const std::string& text, int width = 200, int height = 48, int x = 10, int y = 10) {
     return CreateWindow("STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
-                        static_cast<HMENU>(-1), kInstance, nullptr);
+                        static_cast<HMENU>(-1), INSTANCE, nullptr);
   }
 
   int Count(HWND window, const Rect& r, std::uint32_t rgb) {
@@ -52,13 +52,13 @@ class StaticTest : public ::testing::Test {
 
 TEST_F(StaticTest, AnIconStaticLoadsTheIconItsTextNamesAndSwapsItOnStmSetIcon) {
   const HWND icon = Create(SS_ICON, "#60010", 36, 40);
-  const HICON red = LoadIcon(kInstance, MAKEINTRESOURCE(kRedIcon));
+  const HICON red = LoadIcon(INSTANCE, MAKEINTRESOURCE(RED_ICON));
   EXPECT_EQ(static_cast<HICON>(SendMessage(icon, STM_GETICON, 0, 0)), red);
   session.pumpUntilIdle();
   EXPECT_EQ(session.pixel(icon, 5, 5), 0xFF0000u);
-  EXPECT_EQ(session.pixel(icon, 34, 38), LookColours::kWindow);  // beyond the icon
+  EXPECT_EQ(session.pixel(icon, 34, 38), LookColours::WINDOW);  // beyond the icon
 
-  const HICON blue = LoadIcon(kInstance, MAKEINTRESOURCE(kBlueIcon));
+  const HICON blue = LoadIcon(INSTANCE, MAKEINTRESOURCE(BLUE_ICON));
   EXPECT_EQ(static_cast<HICON>(SendMessage(icon, STM_SETICON, blue, 0)), red);
   session.pumpUntilIdle();
   EXPECT_EQ(session.pixel(icon, 5, 5), 0x0000FFu);
@@ -71,7 +71,7 @@ TEST_F(StaticTest, AnIconStaticWithoutANameShowsNothingUntilGivenAnIcon) {
   EXPECT_EQ(SendMessage(empty, STM_GETICON, 0, 0), 0);
   EXPECT_EQ(SendMessage(missing, STM_GETICON, 0, 0), 0);
   session.pumpUntilIdle();
-  EXPECT_EQ(Count(empty, {0, 0, 36, 40}, LookColours::kWindow), 36 * 40);
+  EXPECT_EQ(Count(empty, {0, 0, 36, 40}, LookColours::WINDOW), 36 * 40);
   EXPECT_EQ(SendMessage(empty, STM_SETICON, LoadIcon(0, IDI_HAND), 0), 0);
 }
 
@@ -81,40 +81,40 @@ TEST_F(StaticTest, LeftTextWrapsJapaneseAndLineFeedsOntoFollowingLines) {
   const HWND text = Create(SS_LEFT, Utf8ToCp932("パスワードが\nOK"), 10 * 8, 48);
   session.pumpUntilIdle();
   const int line = DialogFont().height();
-  EXPECT_GT(Count(text, {0, 0, 80, line}, LookColours::kText), 0);
-  EXPECT_GT(Count(text, {0, line, 16, 2 * line}, LookColours::kText), 0);
-  EXPECT_EQ(Count(text, {16, line, 80, 2 * line}, LookColours::kText), 0);
-  EXPECT_GT(Count(text, {0, 2 * line, 16, 3 * line}, LookColours::kText), 0);
+  EXPECT_GT(Count(text, {0, 0, 80, line}, LookColours::TEXT), 0);
+  EXPECT_GT(Count(text, {0, line, 16, 2 * line}, LookColours::TEXT), 0);
+  EXPECT_EQ(Count(text, {16, line, 80, 2 * line}, LookColours::TEXT), 0);
+  EXPECT_GT(Count(text, {0, 2 * line, 16, 3 * line}, LookColours::TEXT), 0);
 }
 
 TEST_F(StaticTest, DisabledTextIsGreyAndNewTextIsShown) {
   const HWND text = Create(SS_LEFT, "OK", 80, 16);
   EnableWindow(text, FALSE);
   session.pumpUntilIdle();
-  EXPECT_GT(Count(text, {0, 0, 80, 16}, LookColours::kGrayText), 0);
-  EXPECT_EQ(Count(text, {0, 0, 80, 16}, LookColours::kText), 0);
+  EXPECT_GT(Count(text, {0, 0, 80, 16}, LookColours::GRAY_TEXT), 0);
+  EXPECT_EQ(Count(text, {0, 0, 80, 16}, LookColours::TEXT), 0);
 
   EnableWindow(text, TRUE);
   SetWindowText(text, "");
   session.pumpUntilIdle();
-  EXPECT_EQ(Count(text, {0, 0, 80, 16}, LookColours::kWindow), 80 * 16);
+  EXPECT_EQ(Count(text, {0, 0, 80, 16}, LookColours::WINDOW), 80 * 16);
 }
 
 TEST_F(StaticTest, CentredAndRightTextSitWhereTheirStyleSays) {
   const HWND centred = Create(SS_CENTER, "OK", 80, 16);
   const HWND right = Create(SS_RIGHT, "OK", 80, 16, 10, 40);
   session.pumpUntilIdle();
-  EXPECT_EQ(Count(centred, {0, 0, 32, 16}, LookColours::kText), 0);
-  EXPECT_GT(Count(centred, {32, 0, 48, 16}, LookColours::kText), 0);
-  EXPECT_EQ(Count(right, {0, 0, 64, 16}, LookColours::kText), 0);
-  EXPECT_GT(Count(right, {64, 0, 80, 16}, LookColours::kText), 0);
+  EXPECT_EQ(Count(centred, {0, 0, 32, 16}, LookColours::TEXT), 0);
+  EXPECT_GT(Count(centred, {32, 0, 48, 16}, LookColours::TEXT), 0);
+  EXPECT_EQ(Count(right, {0, 0, 64, 16}, LookColours::TEXT), 0);
+  EXPECT_GT(Count(right, {64, 0, 80, 16}, LookColours::TEXT), 0);
 }
 
 TEST_F(StaticTest, ABlackFrameDrawsOnlyItsBorder) {
   const HWND frame = Create(SS_BLACKFRAME, "", 50, 30);
   session.pumpUntilIdle();
-  EXPECT_EQ(session.pixel(frame, 0, 0), LookColours::kFrame);
-  EXPECT_EQ(session.pixel(frame, 49, 29), LookColours::kFrame);
+  EXPECT_EQ(session.pixel(frame, 0, 0), LookColours::FRAME);
+  EXPECT_EQ(session.pixel(frame, 49, 29), LookColours::FRAME);
   EXPECT_EQ(session.pixel(frame, 25, 15), 0x808080u);  // the parent's background shows inside
 }
 

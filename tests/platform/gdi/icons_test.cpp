@@ -8,20 +8,20 @@
 namespace platform {
 namespace {
 
-constexpr WORD kTestIcon = 60001;  // a number no program resource uses
-constexpr HINSTANCE kInstance = 1;
+constexpr WORD TEST_ICON = 60001;  // a number no program resource uses
+constexpr HINSTANCE INSTANCE = 1;
 
 // A 2 x 2 icon: opaque red, transparent, half-covering white, opaque blue.
 IconImage SmallIcon() { return {2, 2, {0xFFFF0000, 0x0000FF00, 0x80FFFFFF, 0xFF0000FF}}; }
 
 TEST(LoadIcon, GivesOneHandlePerIconForNumbersAndNumberNames) {
-  ProgramResources().addIcon(kTestIcon, SmallIcon());
-  const HICON icon = LoadIcon(kInstance, MAKEINTRESOURCE(kTestIcon));
+  ProgramResources().addIcon(TEST_ICON, SmallIcon());
+  const HICON icon = LoadIcon(INSTANCE, MAKEINTRESOURCE(TEST_ICON));
   ASSERT_NE(icon, 0);
-  EXPECT_EQ(LoadIcon(kInstance, "#60001"), icon);
+  EXPECT_EQ(LoadIcon(INSTANCE, "#60001"), icon);
   EXPECT_EQ(FindIconImage(icon)->width, 2);
   for (LPCSTR missing : {MAKEINTRESOURCE(60002), "#60002", "#", "#6a", "#99999999", "ICON", static_cast<LPCSTR>(nullptr)}) {
-    EXPECT_EQ(LoadIcon(kInstance, missing), 0);
+    EXPECT_EQ(LoadIcon(INSTANCE, missing), 0);
   }
 }
 
@@ -62,11 +62,11 @@ TEST(LoadIcon, TheStopIconIsRedAndWhiteAndTheExclamationIconYellowAndBlack) {
 }
 
 TEST(DrawIcon, BlendsByAlphaAtTheWindowOriginWithinTheClip) {
-  ProgramResources().addIcon(kTestIcon, SmallIcon());
+  ProgramResources().addIcon(TEST_ICON, SmallIcon());
   Surface surface(6, 4, 0x000000);
   const HDC dc = CreateDeviceContext(DeviceContext{.surface = &surface, .originX = 1, .originY = 1,
                                                    .clip = {1, 1, 3, 4}});
-  const HICON icon = LoadIcon(kInstance, MAKEINTRESOURCE(kTestIcon));
+  const HICON icon = LoadIcon(INSTANCE, MAKEINTRESOURCE(TEST_ICON));
   EXPECT_TRUE(DrawIcon(dc, 0, 0, icon));
   EXPECT_EQ(surface.pixel(1, 1), 0xFF0000u);
   EXPECT_EQ(surface.pixel(2, 1), 0x000000u);  // transparent
@@ -83,10 +83,10 @@ TEST(DrawIcon, BlendsByAlphaAtTheWindowOriginWithinTheClip) {
 }
 
 TEST(DrawIcon, DrawsNoMorePixelsThanADamagedIconHolds) {
-  ProgramResources().addIcon(kTestIcon + 1, IconImage{4, 4, {0xFFFFFFFF}});
+  ProgramResources().addIcon(TEST_ICON + 1, IconImage{4, 4, {0xFFFFFFFF}});
   Surface surface(4, 4, 0);
   const HDC dc = CreateDeviceContext(DeviceContext{.surface = &surface, .clip = surface.bounds()});
-  EXPECT_TRUE(DrawIcon(dc, 0, 0, LoadIcon(kInstance, MAKEINTRESOURCE(kTestIcon + 1))));
+  EXPECT_TRUE(DrawIcon(dc, 0, 0, LoadIcon(INSTANCE, MAKEINTRESOURCE(TEST_ICON + 1))));
   EXPECT_EQ(surface.pixel(0, 0), 0xFFFFFFu);
   EXPECT_EQ(surface.pixel(1, 0), 0u);
   DestroyDeviceContext(dc);

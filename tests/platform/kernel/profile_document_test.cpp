@@ -9,14 +9,14 @@ namespace platform {
 namespace {
 
 // "ア" is 0x83 0x41, "ャ" 0x83 0x61; "‐" is 0x81 0x5D, whose trail byte is ']'.
-const std::string kSettings = "ScreenSaver.\x83\x50\x83\x8B";  // ScreenSaver.ケル
+const std::string SETTINGS = "ScreenSaver.\x83\x50\x83\x8B";  // ScreenSaver.ケル
 
 TEST(ProfileDocument, FindsValuesAsWindowsDoes) {
   const std::string file =
       "k=before any section\r\n"
       "[Other]\r\n"
       "k=other\r\n"
-      "[" + kSettings + "]\r\n"
+      "[" + SETTINGS + "]\r\n"
       "; k=commented\r\n"
       "  K  =  spaced value  \r\n"
       "k=second\r\n"
@@ -25,7 +25,7 @@ TEST(ProfileDocument, FindsValuesAsWindowsDoes) {
       "noequals\r\n"
       "[a\x81\x5D]\n"
       "x=trail bracket\n"
-      "[" + kSettings + "]\r\n"
+      "[" + SETTINGS + "]\r\n"
       "late=ignored, the first section counts\r\n";
   const ProfileDocument document(file);
   struct Case {
@@ -33,14 +33,14 @@ TEST(ProfileDocument, FindsValuesAsWindowsDoes) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {kSettings, "k", "spaced value"},
+      {SETTINGS, "k", "spaced value"},
       {"SCREENSAVER.\x83\x50\x83\x8B", " K ", "spaced value"},
       {"other", "K", "other"},
-      {kSettings, "\x83\x41", "kana a"},
-      {kSettings, "\x83\x61", std::nullopt},
-      {kSettings, "empty", ""},
-      {kSettings, "noequals", std::nullopt},
-      {kSettings, "late", std::nullopt},
+      {SETTINGS, "\x83\x41", "kana a"},
+      {SETTINGS, "\x83\x61", std::nullopt},
+      {SETTINGS, "empty", ""},
+      {SETTINGS, "noequals", std::nullopt},
+      {SETTINGS, "late", std::nullopt},
       {"a\x81\x5D", "x", "trail bracket"},
       {"a\x81", "x", std::nullopt},
       {"Missing", "k", std::nullopt},

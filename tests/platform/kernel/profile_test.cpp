@@ -141,7 +141,7 @@ class ProfileInterop : public Profile {
   }
 };
 
-constexpr const char* kPythonNames =
+constexpr const char* PYTHON_NAMES =
     "import configparser, sys\n"
     "section = 'ScreenSaver.\\u30b1\\u30eb\\u30df\\u30ca\\u306e\\u58c1\\u7d19'\n"
     "keys = ['\\u30c9\\u30c3\\u30c8\\u6570', '\\u30b5\\u30a4\\u30af\\u30eb', '\\u30b5\\u30a6\\u30f3\\u30c9', "
@@ -156,14 +156,14 @@ TEST_F(ProfileInterop, ConfigparserReadsWhatWeWrite) {
   for (int i = 0; i < 4; ++i) {
     ASSERT_TRUE(WritePrivateProfileString(section_.c_str(), Utf8ToCp932(keys[i]).c_str(), values[i], "quib.ini"));
   }
-  const std::string script = std::string(kPythonNames) +
+  const std::string script = std::string(PYTHON_NAMES) +
                              "config.read(sys.argv[1], encoding='cp932')\n"
                              "print(' '.join(config[section][key] for key in keys))\n";
   EXPECT_EQ(RunPython(script), "250 80 0 1\n");
 }
 
 TEST_F(ProfileInterop, WeReadWhatConfigparserWrites) {
-  const std::string script = std::string(kPythonNames) +
+  const std::string script = std::string(PYTHON_NAMES) +
                              "config['Other'] = {'x': '1'}\n"
                              "config[section] = dict(zip(keys, ['65', '12', '0', '1']))\n"
                              "with open(sys.argv[1], 'w', encoding='cp932') as f:\n"

@@ -9,8 +9,8 @@ namespace {
 
 // "ア" is 0x83 0x41 and "ャ" is 0x83 0x61: their trail bytes are the letters
 // A and a, which a byte-wise case fold would take for one another.
-constexpr const char* kKanaA = "\x83\x41";
-constexpr const char* kKanaSmallYa = "\x83\x61";
+constexpr const char* KANA_A = "\x83\x41";
+constexpr const char* KANA_SMALL_YA = "\x83\x61";
 
 TEST(Lstrcmpi, IgnoresAsciiCaseButNeverFoldsATrailByte) {
   struct Case {
@@ -20,9 +20,9 @@ TEST(Lstrcmpi, IgnoresAsciiCaseButNeverFoldsATrailByte) {
   const Case cases[] = {
       {"/s", "/S", 0},
       {"ScreenSaver", "SCREENSAVER", 0},
-      {kKanaA, kKanaSmallYa, -1},
-      {std::string("x") + kKanaA + "y", std::string("X") + kKanaA + "Y", 0},
-      {std::string(kKanaA) + "a", std::string(kKanaA) + "B", -1},
+      {KANA_A, KANA_SMALL_YA, -1},
+      {std::string("x") + KANA_A + "y", std::string("X") + KANA_A + "Y", 0},
+      {std::string(KANA_A) + "a", std::string(KANA_A) + "B", -1},
       {"abc", "ab", 1},
       {"", "", 0},
       {"c", "/c", 1},
@@ -35,7 +35,7 @@ TEST(Lstrcmpi, IgnoresAsciiCaseButNeverFoldsATrailByte) {
 TEST(Lstrcmp, OrdersBytesAsUnsignedAndKeepsCase) {
   EXPECT_EQ(lstrcmp("abc", "abc"), 0);
   EXPECT_NE(lstrcmp("abc", "ABC"), 0);
-  EXPECT_EQ(lstrcmp("a", kKanaA), -1);  // 0x83 sorts after ASCII
+  EXPECT_EQ(lstrcmp("a", KANA_A), -1);  // 0x83 sorts after ASCII
   EXPECT_EQ(lstrcmp(nullptr, ""), 0);
 }
 
@@ -74,7 +74,7 @@ TEST(Lstrcpy, CopiesWithTheTerminator) {
   EXPECT_EQ(lstrcpy(buffer, "ab"), buffer);
   EXPECT_STREQ(buffer, "ab");
   EXPECT_EQ(lstrlen(buffer), 2);
-  EXPECT_EQ(lstrlen(kKanaA), 2);
+  EXPECT_EQ(lstrlen(KANA_A), 2);
 }
 
 TEST(IsDBCSLeadByte, KnowsBothLeadRanges) {
