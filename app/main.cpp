@@ -18,6 +18,7 @@
 #include "platform/gdi/font.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
+#include "platform/ttf/ttf_rasterizer.h"
 #include "resources/resources.h"
 #include "shell/entry.h"
 #include "shell/program_instance.h"
@@ -63,6 +64,7 @@ bool StartOnDesktop() {
     return false;
   }
   platform::StartPlatform(std::move(backend));
+  platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   if (!platform::LoadDialogFont(&error)) {
     std::fprintf(stderr, "quib: %s\n", error.c_str());
     platform::StopPlatform();

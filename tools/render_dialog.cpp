@@ -26,10 +26,11 @@
 #include "platform/core/cp932.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/painter.h"
-#include "platform/gdi/png_writer.h"
+#include "platform/png/png_writer.h"
 #include "platform/gdi/style_painter.h"
 #include "platform/kernel/resources.h"
 #include "platform/platform.h"
+#include "platform/ttf/ttf_rasterizer.h"
 #include "platform/win16.h"
 #include "resources/resources.h"
 #include "shell/program_instance.h"
@@ -268,6 +269,7 @@ int main(int argc, char** argv) {
   const std::string outPath = argv[first + 1];
 
   std::string fontError;
+  platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   if (!platform::LoadDialogFont(&fontError)) std::fprintf(stderr, "render_dialog: %s\n", fontError.c_str());
   platform::StartPlatform(std::make_unique<platform::HeadlessBackend>(SCREEN_WIDTH, SCREEN_HEIGHT));
   RegisterProgramResources();

@@ -1,7 +1,5 @@
 #include "platform/gdi/font.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -45,13 +43,8 @@ char32_t FirstCodePoint(std::string_view utf8) {
 
 int PixelsOfPoints(int points) { return (points * SCREEN_DPI + POINTS_PER_INCH / 2) / POINTS_PER_INCH; }
 
-bool StartTtf(std::string* error) {
-  if (TTF_WasInit() || TTF_Init() == 0) return true;
-  if (error != nullptr) *error = std::string("cannot start the font renderer: ") + TTF_GetError();
-  return false;
-}
-
 struct DialogFonts {
+  std::unique_ptr<GlyphRasterizer> rasterizer;
   bool searched = false;
   std::optional<FontFile> file;
   std::map<int, std::unique_ptr<Font>> bySize;  // key: points
@@ -73,20 +66,28 @@ const std::optional<FontFile>& DialogFontFile() {
 
 }  // namespace
 
-Font::Font(const std::string& file, int faceIndex, int points) {
+void InstallGlyphRasterizer(std::unique_ptr<GlyphRasterizer> rasterizer) {
+  DialogFonts& fonts = Fonts();
+  fonts.bySize.clear();
+  fonts.rasterizer = std::move(rasterizer);
+}
+
+GlyphRasterizer* InstalledGlyphRasterizer() { return Fonts().rasterizer.get(); }
+
+Font::Font(const std::string& file, int faceIndex, int points, std::string* error) {
   pixelSize_ = PixelsOfPoints(points);
   height_ = pixelSize_;
   averageWidth_ = pixelSize_ / 2;
-  if (file.empty() || !StartTtf(nullptr)) return;
-  face_ = TTF_OpenFontIndexDPI(file.c_str(), points, faceIndex, SCREEN_DPI, SCREEN_DPI);
+  GlyphRasterizer* rasterizer = InstalledGlyphRasterizer();
+  if (rasterizer == nullptr) {
+    if (error != nullptr) *error = "no glyph rasterizer is installed";
+    return;
+  }
+  if (file.empty()) return;
+  face_ = rasterizer->open(file, faceIndex, points, SCREEN_DPI, error);
   if (face_ == nullptr) return;
-  TTF_SetFontHinting(face_, TTF_HINTING_MONO);
-  height_ = TTF_FontHeight(face_);
+  height_ = face_->lineHeight();
   averageWidth_ = averageLetterWidth();
-}
-
-Font::~Font() {
-  if (face_ != nullptr && TTF_WasInit()) TTF_CloseFont(face_);
 }
 
 int Font::averageLetterWidth() {
@@ -134,29 +135,10 @@ Font::Glyph Font::render(std::string_view character) const {
     g.advance = averageWidth_ * static_cast<int>(character.size());
     return g;
   }
-  const char32_t code = FirstCodePoint(Cp932ToUtf8(character));
-  int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  if (TTF_GlyphMetrics32(face_, code, &minX, &maxX, &minY, &maxY, &g.advance) != 0) g.advance = 0;
-  SDL_Surface* image = TTF_RenderGlyph32_Solid(face_, code, SDL_Color{255, 255, 255, 255});
-  if (image == nullptr) return g;
-  // A solid rendering is 8-bit: index 0 is the background, anything else ink.
-  SDL_LockSurface(image);
-  g.width = image->w;
-  g.height = image->h;
-  g.coverage.resize(static_cast<std::size_t>(g.width) * g.height);
-  const auto* pixels = static_cast<const std::uint8_t*>(image->pixels);
-  for (int row = 0; row < g.height; ++row) {
-    for (int column = 0; column < g.width; ++column) {
-      g.coverage[static_cast<std::size_t>(row) * g.width + column] = pixels[row * image->pitch + column] != 0 ? 255 : 0;
-    }
-  }
-  SDL_UnlockSurface(image);
-  SDL_FreeSurface(image);
-  return g;
+  return face_->render(FirstCodePoint(Cp932ToUtf8(character)));
 }
 
 bool LoadDialogFont(std::string* error) {
-  if (!StartTtf(error)) return false;
   const std::optional<FontFile>& file = DialogFontFile();
   if (!file) {
     if (error != nullptr) {
@@ -165,10 +147,9 @@ bool LoadDialogFont(std::string* error) {
     }
     return false;
   }
-  if (!DialogFont().loaded()) {
-    if (error != nullptr) *error = "cannot open the font file " + file->path + ": " + TTF_GetError();
-    return false;
-  }
+  auto font = std::make_unique<Font>(file->path, file->faceIndex, DIALOG_FONT_POINTS, error);
+  if (!font->loaded()) return false;
+  Fonts().bySize[DIALOG_FONT_POINTS] = std::move(font);
   return true;
 }
 

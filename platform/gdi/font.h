@@ -1,18 +1,18 @@
 // The dialog font "ＭＳ ゴシック", found through fontconfig for the Japanese
-// language (IPAGothic on Debian) and drawn with SDL2_ttf, without
-// antialiasing as on Windows 3.1. Text is CP932; it becomes UTF-8 only
-// here, per character, as glyphs are first rendered and then kept.
+// language (IPAGothic on Debian) and drawn by the installed glyph rasterizer,
+// without antialiasing as on Windows 3.1. Text is CP932; it becomes a code
+// point only here, per character, as glyphs are first rendered and then kept.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/geometry.h"
-
-struct _TTF_Font;
+#include "platform/gdi/glyph_rasterizer.h"
 
 namespace platform {
 
@@ -23,11 +23,10 @@ constexpr int SCREEN_DPI = 96;
 
 class Font {
  public:
-  // A font of the given size from a font file; without a file (or when the
-  // file cannot be opened) the font draws nothing and measures with the
-  // nominal half-width cell.
-  Font(const std::string& file, int faceIndex, int points);
-  ~Font();
+  // A font of the given size from a font file; without a file, a rasterizer
+  // or when the file cannot be opened (the reason in *error), the font draws
+  // nothing and measures with the nominal half-width cell.
+  Font(const std::string& file, int faceIndex, int points, std::string* error = nullptr);
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
@@ -45,18 +44,13 @@ class Font {
   void draw(Painter& painter, int x, int y, std::string_view cp932, std::uint32_t rgb);
 
  private:
-  struct Glyph {
-    int advance = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> coverage;  // width x height, 0 or 255
-  };
+  using Glyph = GlyphImage;
 
   const Glyph& glyph(std::string_view character);
   Glyph render(std::string_view character) const;
   int averageLetterWidth();
 
-  _TTF_Font* face_ = nullptr;
+  std::unique_ptr<GlyphFace> face_;
   int pixelSize_ = 0;
   int height_ = 0;
   int averageWidth_ = 0;

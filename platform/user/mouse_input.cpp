@@ -50,7 +50,7 @@ HWND ChildAt(HWND parent, int screenX, int screenY) {
     Window* childRecord = LookupWindow(child);
     if (childRecord == nullptr || !childRecord->visible() || !childRecord->enabled()) continue;
     if (!childRecord->rect.contains(screenX - origin.x, screenY - origin.y)) continue;
-    if (SendMessage(child, WM_NCHITTEST, 0, MAKELONG(screenX, screenY)) == HTTRANSPARENT) continue;
+    if (SendMessage(child, WM_NCHITTEST, 0, MAKELONG(static_cast<WORD>(screenX), static_cast<WORD>(screenY))) == HTTRANSPARENT) continue;
     return ChildAt(child, screenX, screenY);
   }
   return parent;

@@ -140,7 +140,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     return 0;
   }
   if (!IsWindow(window)) return 0;
-  SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELONG(std::max(0, width), std::max(0, height)));
+  SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELONG(static_cast<WORD>(std::max(0, width)), static_cast<WORD>(std::max(0, height))));
   if ((style & WS_VISIBLE) != 0 && IsWindow(window)) ShowWindow(window, SW_SHOW);
   return IsWindow(window) ? window : 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/backend/sdl_backend.h"
 #include "platform/kernel/resources.h"
 #include "platform/platform.h"
+#include "platform/ttf/ttf_rasterizer.h"
 #include "platform/win16.h"
 
 namespace {
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::StartPlatform(std::move(backend));
+  platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   RegisterProbeDialog();
   if (imeOff) WINNLSEnableIME(0, FALSE);
   int result = DialogBox(0, MAKEINTRESOURCE(PROBE_DIALOG), 0, ProbeDialogProc);

@@ -8,6 +8,7 @@
 #include "params/resource_strings.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/platform.h"
+#include "platform/ttf/ttf_rasterizer.h"
 #include "platform/win16.h"
 #include "resources/resources.h"
 #include "shell/help_key.h"
@@ -41,6 +42,7 @@ int main() {
     return NO_DISPLAY;
   }
   platform::StartPlatform(std::move(backend));
+  platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   RegisterProgramResources();
   LoadAppName();
   InstallHelpKey(programInstance);

@@ -77,7 +77,7 @@ TEST(EditTextBuffer, ALeadByteWaitsForItsTrailAndIsDroppedBeforeANonTrail) {
 
 TEST(EditTextBuffer, ControlBytesOtherThanBackspaceInsertNothing) {
   EditTextBuffer buffer;
-  for (unsigned char b : {0x09, 0x0D, 0x1B, 0x01, 0x7F}) EXPECT_FALSE(buffer.typeByte(b, ALWAYS_FITS).changed);
+  for (const int b : {0x09, 0x0D, 0x1B, 0x01, 0x7F}) EXPECT_FALSE(buffer.typeByte(static_cast<unsigned char>(b), ALWAYS_FITS).changed);
   EXPECT_EQ(buffer.text(), "");
   Type(buffer, " \xB1~");  // blank, half-width katakana, tilde
   EXPECT_EQ(buffer.text(), " \xB1~");

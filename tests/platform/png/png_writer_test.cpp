@@ -1,4 +1,4 @@
-#include "platform/gdi/png_writer.h"
+#include "platform/png/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

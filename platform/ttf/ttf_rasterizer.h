@@ -1,0 +1,13 @@
+// Glyphs drawn by SDL2_ttf from TrueType and OpenType files, without
+// antialiasing and with monochrome hinting, as Windows 3.1 drew its fonts.
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/glyph_rasterizer.h"
+
+namespace platform {
+
+std::unique_ptr<GlyphRasterizer> CreateTtfRasterizer();
+
+}  // namespace platform
