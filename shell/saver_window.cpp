@@ -74,7 +74,10 @@ void NudgePointer() {
   SetCursorPos(wanted.x, wanted.y);
   POINT reached;
   GetCursorPos(&reached);
-  if (reached.x != wanted.x && reached.y != wanted.y) wanted.x = static_cast<std::int16_t>(wanted.x - 2);
+  if (reached.x != wanted.x && reached.y != wanted.y) {
+    wanted.x = static_cast<std::int16_t>(wanted.x - 2);
+  }
+  // Upwards in every case: the pointer ends one pixel above the press.
   wanted.y = static_cast<std::int16_t>(wanted.y - 2);
   SetCursorPos(wanted.x, wanted.y);
 }
