@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr char CLASS_NAME[] = "BUTTON";
-
 enum class Kind { PushButton, CheckBox, GroupBox };
 
 struct ButtonState {
@@ -170,6 +168,8 @@ void OnSetStyle(HWND window, WPARAM style, LPARAM repaint) {
   if (LOWORD(repaint) != 0) Repaint(window);
 }
 
+}  // namespace
+
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     states.create(window);
@@ -232,17 +232,6 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProc(window, message, wParam, lParam);
   }
-}
-
-}  // namespace
-
-void RegisterButtonClass() {
-  WNDCLASS windowClass{};
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = ButtonProc;
-  windowClass.hCursor = LoadCursor(0, IDC_ARROW);
-  windowClass.lpszClassName = CLASS_NAME;
-  RegisterClass(&windowClass);
 }
 
 }  // namespace platform

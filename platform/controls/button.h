@@ -5,8 +5,11 @@
 // first. BM_SETCHECK/BM_GETCHECK, BM_SETSTYLE, WM_GETDLGCODE.
 #pragma once
 
+#include "platform/win16/types.h"
+
 namespace platform {
 
-void RegisterButtonClass();
+// The class's window procedure.
+LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace platform

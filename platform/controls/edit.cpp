@@ -18,7 +18,6 @@ namespace platform {
 
 namespace {
 
-constexpr char CLASS_NAME[] = "EDIT";
 constexpr UINT DIALOG_CODE = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
 constexpr WORD NO_SELECTION = 0xFFFF;  // EM_SETSEL start -1
 
@@ -181,6 +180,8 @@ LRESULT OnGetText(const EditState& state, WPARAM size, LPARAM buffer) {
   return static_cast<LRESULT>(length);
 }
 
+}  // namespace
+
 LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) return OnCreate(window, lParam);
   EditState* state = states.find(window);
@@ -236,16 +237,6 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProc(window, message, wParam, lParam);
   }
-}
-
-}  // namespace
-
-void RegisterEditClass() {
-  WNDCLASS windowClass{};
-  windowClass.lpfnWndProc = EditProc;
-  windowClass.hCursor = LoadCursor(0, IDC_IBEAM);
-  windowClass.lpszClassName = CLASS_NAME;
-  RegisterClass(&windowClass);
 }
 
 }  // namespace platform

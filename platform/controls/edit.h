@@ -4,8 +4,11 @@
 // EM_SETSEL/EM_GETSEL, and EN_* notifications to the parent.
 #pragma once
 
+#include "platform/win16/types.h"
+
 namespace platform {
 
-void RegisterEditClass();
+// The class's window procedure.
+LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace platform

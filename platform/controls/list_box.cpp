@@ -19,7 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr char CLASS_NAME[] = "LISTBOX";
 constexpr UINT DIALOG_CODE = DLGC_WANTARROWS | DLGC_WANTCHARS;
 
 // What a held left button is doing.
@@ -223,6 +222,8 @@ LRESULT OnGetTextLength(const ListBoxState& state, int index) {
   return static_cast<LRESULT>(state.model.line(index).size());
 }
 
+}  // namespace
+
 LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     states.create(window);
@@ -292,17 +293,6 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProc(window, message, wParam, lParam);
   }
-}
-
-}  // namespace
-
-void RegisterListBoxClass() {
-  WNDCLASS windowClass{};
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = ListBoxProc;
-  windowClass.hCursor = LoadCursor(0, IDC_ARROW);
-  windowClass.lpszClassName = CLASS_NAME;
-  RegisterClass(&windowClass);
 }
 
 }  // namespace platform

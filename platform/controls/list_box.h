@@ -5,8 +5,11 @@
 // clicks only with LBS_NOTIFY).
 #pragma once
 
+#include "platform/win16/types.h"
+
 namespace platform {
 
-void RegisterListBoxClass();
+// The class's window procedure.
+LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/controls/static.h"
 
-
 #include "platform/controls/control_classes.h"
 #include "platform/controls/window_states.h"
 #include "platform/gdi/device_context.h"
@@ -13,8 +12,6 @@
 namespace platform {
 
 namespace {
-
-constexpr char CLASS_NAME[] = "STATIC";
 
 struct StaticState {
   HICON icon = 0;
@@ -84,6 +81,8 @@ LRESULT OnSetIcon(HWND window, StaticState& state, WPARAM icon) {
   return previous;
 }
 
+}  // namespace
+
 LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) return OnCreate(window, lParam);
   StaticState* state = states.find(window);
@@ -114,16 +113,6 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProc(window, message, wParam, lParam);
   }
-}
-
-}  // namespace
-
-void RegisterStaticClass() {
-  WNDCLASS windowClass{};
-  windowClass.lpfnWndProc = StaticProc;
-  windowClass.hCursor = LoadCursor(0, IDC_ARROW);
-  windowClass.lpszClassName = CLASS_NAME;
-  RegisterClass(&windowClass);
 }
 
 }  // namespace platform

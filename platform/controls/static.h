@@ -4,8 +4,11 @@
 // (SS_BLACKFRAME). Statics take no input: the mouse passes through them.
 #pragma once
 
+#include "platform/win16/types.h"
+
 namespace platform {
 
-void RegisterStaticClass();
+// The class's window procedure.
+LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace platform

@@ -38,7 +38,6 @@ LRESULT ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 class ButtonTest : public ::testing::Test {
  protected:
   ButtonTest() {
-    RegisterButtonClass();
     WNDCLASS parentClass{};
     parentClass.lpfnWndProc = ParentProc;
     parentClass.lpszClassName = PARENT_CLASS;

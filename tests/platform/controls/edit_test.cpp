@@ -36,7 +36,6 @@ int FieldFor(int characters) { return characters * HalfWidth(); }
 class EditWindow : public ::testing::Test {
  protected:
   EditWindow() {
-    RegisterEditClass();
     WNDCLASS parentClass{};
     parentClass.lpfnWndProc = control_testing::RecordingParentProc;
     parentClass.lpszClassName = PARENT_CLASS;

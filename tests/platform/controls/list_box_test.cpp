@@ -30,7 +30,6 @@ int LineHeight() { return DialogFont().height(); }
 class ListBoxWindow : public ::testing::Test {
  protected:
   ListBoxWindow() {
-    RegisterListBoxClass();
     WNDCLASS parentClass{};
     parentClass.lpfnWndProc = control_testing::RecordingParentProc;
     parentClass.lpszClassName = PARENT_CLASS;

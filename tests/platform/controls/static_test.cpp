@@ -23,7 +23,6 @@ IconImage Solid(std::uint32_t argb) { return {32, 32, std::vector<std::uint32_t>
 class StaticTest : public ::testing::Test {
  protected:
   StaticTest() {
-    RegisterStaticClass();
     WNDCLASS parentClass{};
     parentClass.lpfnWndProc = DefWindowProc;
     parentClass.lpszClassName = PARENT_CLASS;
