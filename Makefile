@@ -1,6 +1,7 @@
 # Entry points: `make` builds the optimised program into build/, `make run`
 # starts the saver, `make test` builds with sanitizers and runs every test,
-# `make bench` runs the benchmarks.
+# `make bench` runs the benchmarks: the micro-benchmarks, then the whole
+# program under Xvfb beside XScreenSaver's hopalong (bench/process.sh).
 JOBS  ?= $(shell nproc)
 ARGS  ?= /s
 
@@ -25,8 +26,9 @@ test: deps
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUIB_TESTS=OFF -DQUIB_BENCH=ON >/dev/null
-	cmake --build build-bench -j $(JOBS) --target quib_bench
+	cmake --build build-bench -j $(JOBS) --target quib_bench quib
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-bench/quib_bench
+	bench/process.sh build-bench
 
 clean:
 	rm -rf build build-test build-bench

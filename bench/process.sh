@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# The whole program's cost, side by side with XScreenSaver's hopalong (which
+# iterates a map of the same family) when it is installed: `quib /s` at the
+# default settings and at the most points per tick, each under its own Xvfb
+# at 1920x1080 and at 3840x2160, for a fixed time. For every run:
+#
+#   CPU       utime+stime deltas from /proc/<pid>/stat of the program and of
+#             the X server, in % of one core, after a warm-up (so start-up
+#             is not counted), over PROCESS_BENCH_SECONDS
+#   points/s  points plotted a second, nominal: points per tick (hopalong:
+#             -count per frame) times ticks a second. QUIB's timer fires at
+#             most every 16 ms (62.5 a second); hopalong draws one frame and
+#             then waits -delay (10 ms by default, 16 ms at the maximum here),
+#             so both are upper bounds. "ns/point" is program plus X server
+#             CPU per point at that rate.
+#   wakeups   voluntary context switches a second, summed over the threads
+#   peak MB   VmHWM from /proc/<pid>/status at the end of the run
+#   threads   from /proc/<pid>/status at the end of the run
+#   stderr    lines the program wrote to stderr during the whole run
+#   start     exec to the first lit pixel that was not on the screen before,
+#             seen by bench/first_pixel polling the screen; measured in runs
+#             of their own (the polling costs the X server), median of
+#             PROCESS_BENCH_STARTS runs
+#
+# and `quib /c`: exec to the first painted pixel of the settings dialog.
+#
+#   bench/process.sh [BUILD_DIR]     (default build-bench; needs BUILD_DIR/quib)
+#
+# PROCESS_BENCH_SECONDS (20), PROCESS_BENCH_WARMUP (2), PROCESS_BENCH_STARTS
+# (5) and PROCESS_BENCH_SIZES ("1920x1080 3840x2160") change the runs.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build-bench}" && pwd)
+lib=$here/../tests/e2e/lib.sh
+
+RUN_SECONDS=${PROCESS_BENCH_SECONDS:-20}
+WARMUP_SECONDS=${PROCESS_BENCH_WARMUP:-2}
+STARTS=${PROCESS_BENCH_STARTS:-5}
+SIZES=${PROCESS_BENCH_SIZES:-1920x1080 3840x2160}
+START_TIMEOUT_SECONDS=10
+
+QUIB=$build/quib
+HOPALONG=/usr/libexec/xscreensaver/hopalong
+PROBE=$build/first_pixel
+
+DEFAULT_POINTS_PER_TICK=80
+MAX_POINTS_PER_TICK=65535
+QUIB_TICKS_PER_SECOND=62.5        # one tick per 16 ms at most
+HOPALONG_DEFAULT_COUNT=1000       # points per frame
+HOPALONG_DEFAULT_FPS=100          # -delay 10000 µs
+HOPALONG_MAX_ARGS=(-count "$MAX_POINTS_PER_TICK" -delay 16000)
+HOPALONG_MAX_FPS=62.5
+DIALOG_GOAL_MS=80
+
+CLOCK_TICKS=$(getconf CLK_TCK)
+PAGE_KB=$(($(getconf PAGESIZE) / 1024))
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quib-process.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+[ -x "$QUIB" ] || { echo "process.sh: no $QUIB; build it first" >&2; exit 1; }
+cc -O2 -o "$PROBE" "$here/first_pixel.c" -lX11 -lXext
+
+# A settings directory whose quib.ini (Shift-JIS, as Windows wrote it) holds
+# the default settings but the points per tick given.
+write_settings() {
+  local home=$1 points_per_tick=$2
+  mkdir -p "$home/quib"
+  printf '[ScreenSaver.ケルミナの壁紙]\r\nドット数=300\r\nサイクル=%s\r\nサウンド=1\r\nPWProtected=0\r\n' \
+    "$points_per_tick" | iconv -f UTF-8 -t CP932 >"$home/quib/quib.ini"
+}
+write_settings "$scratch/default" "$DEFAULT_POINTS_PER_TICK"
+write_settings "$scratch/max" "$MAX_POINTS_PER_TICK"
+
+# utime+stime of a process, in clock ticks (the fields after the command name).
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+
+# A field of /proc/<pid>/status, its number only.
+status_field() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+
+# Voluntary context switches of all the threads of a process.
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '$1 == "voluntary_ctxt_switches:" { n += $2 } END { print n + 0 }'; }
+
+now() { date +%s.%N; }
+
+product() { awk -v a="$1" -v b="$2" 'BEGIN { print a * b }'; }
+
+# In a subshell of its own: an X server of the size given ("WxH"), the
+# program started under it with the settings directory given, measured
+# after the warm-up. Prints: program % core, X server % core, wakeups a
+# second, peak kB, threads, stderr lines.
+measure_run() {
+  local size=$1 settings=$2
+  shift 2
+  (
+    # shellcheck source=../tests/e2e/lib.sh
+    source "$lib"
+    E2E_SCREEN=${size}x24
+    e2e_start_x >/dev/null
+    local server=${E2E_PIDS[0]}
+    XDG_CONFIG_HOME=$settings "$@" >/dev/null 2>"$E2E_TMP/stderr" &
+    local program=$!
+    E2E_PIDS+=("$program")
+    sleep "$WARMUP_SECONDS"
+    kill -0 "$program" 2>/dev/null || e2e_fail "$* ended during the warm-up"
+    local t0 p0 x0 w0 t1 p1 x1 w1
+    t0=$(now) p0=$(cpu_ticks "$program") x0=$(cpu_ticks "$server") w0=$(wakeups "$program")
+    sleep "$RUN_SECONDS"
+    t1=$(now) p1=$(cpu_ticks "$program") x1=$(cpu_ticks "$server") w1=$(wakeups "$program")
+    local hwm threads
+    hwm=$(status_field "$program" VmHWM) threads=$(status_field "$program" Threads)
+    awk -v t0="$t0" -v t1="$t1" -v hz="$CLOCK_TICKS" \
+      -v p="$((p1 - p0))" -v x="$((x1 - x0))" -v w="$((w1 - w0))" -v hwm="$hwm" -v threads="$threads" \
+      -v lines="$(wc -l <"$E2E_TMP/stderr")" \
+      'BEGIN { t = t1 - t0; printf "%.2f %.2f %.0f %d %d %d\n", 100 * p / hz / t, 100 * x / hz / t, w / t, hwm, threads, lines }'
+  )
+}
+
+# Median of the start-to-first-pixel times of PROCESS_BENCH_STARTS runs, each
+# under a fresh X server of the size given.
+measure_start() {
+  local size=$1 settings=$2
+  shift 2
+  local i times=()
+  for ((i = 0; i < STARTS; i++)); do
+    times+=("$(
+      source "$lib"
+      E2E_SCREEN=${size}x24
+      e2e_start_x >/dev/null
+      XDG_CONFIG_HOME=$settings "$PROBE" "$START_TIMEOUT_SECONDS" "$@" 2>"$E2E_TMP/stderr" || echo nan
+    )")
+  done
+  printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+results=$scratch/results   # one line per run: name size points/s cpu x wakeups hwm threads lines start
+
+record() {
+  local name=$1 size=$2 points=$3 settings=$4
+  shift 4
+  echo "process.sh: $name at $size ..." >&2
+  local figures start
+  figures=$(measure_run "$size" "$settings" "$@")
+  start=$(measure_start "$size" "$settings" "$@")
+  echo "$name $size $points $figures $start" >>"$results"
+}
+
+have_hopalong=
+[ -x "$HOPALONG" ] && have_hopalong=1
+[ -n "$have_hopalong" ] || echo "process.sh: $HOPALONG is missing (package xscreensaver-data-extra): QUIB alone" >&2
+
+for size in $SIZES; do
+  record quib-default "$size" "$(product "$DEFAULT_POINTS_PER_TICK" "$QUIB_TICKS_PER_SECOND")" \
+    "$scratch/default" "$QUIB" /s
+  record quib-max "$size" "$(product "$MAX_POINTS_PER_TICK" "$QUIB_TICKS_PER_SECOND")" \
+    "$scratch/max" "$QUIB" /s
+  if [ -n "$have_hopalong" ]; then
+    record hopalong-default "$size" "$(product "$HOPALONG_DEFAULT_COUNT" "$HOPALONG_DEFAULT_FPS")" \
+      "$scratch/default" "$HOPALONG" -root
+    record hopalong-max "$size" "$(product "$MAX_POINTS_PER_TICK" "$HOPALONG_MAX_FPS")" \
+      "$scratch/default" "$HOPALONG" -root "${HOPALONG_MAX_ARGS[@]}"
+  fi
+done
+
+first_size=${SIZES%% *}
+echo "process.sh: the settings dialog at $first_size ..." >&2
+dialog_ms=$(measure_start "$first_size" "$scratch/default" "$QUIB" /c)
+
+echo
+echo "Whole-process figures: ${RUN_SECONDS} s runs after ${WARMUP_SECONDS} s of warm-up; start: median of $STARTS."
+echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo), $(uname -r)."
+echo
+awk -v page_kb="$PAGE_KB" '
+  BEGIN {
+    printf "%-16s %-9s %9s %7s %7s %7s %9s %8s %8s %7s %6s %8s\n", "run", "screen", "points/s", "prog %", "X %",
+      "sum %", "ns/point", "wakeup/s", "peak MB", "threads", "stderr", "start ms"
+  }
+  {
+    sum = $4 + $5
+    printf "%-16s %-9s %9.0f %7.2f %7.2f %7.2f %9.1f %8d %8.1f %7d %6d %8s\n", $1, $2, $3, $4, $5, sum,
+      sum / 100 / $3 * 1e9, $6, $7 / 1024, $8, $9, $10
+    setting = substr($1, index($1, "-") + 1)
+    key = $2 " " setting
+    if ($1 ~ /^quib/) {
+      quib_sum[key] = sum; quib_rate[key] = $3
+      if (setting == "default") { quib_start[$2] = $10; quib_mb[$2] = $7 }
+    } else {
+      hop_sum[key] = sum; hop_rate[key] = $3; order[++n] = key
+      if (setting == "default") { hop_start[$2] = $10; hop_mb[$2] = $7; sizes[++m] = $2 }
+    }
+  }
+  END {
+    if (n == 0) exit
+    printf "\nQUIB / hopalong (program + X server CPU; per point at the rates above):\n"
+    printf "%-20s %10s %10s\n", "screen setting", "CPU", "per point"
+    for (i = 1; i <= n; i++) {
+      key = order[i]
+      printf "%-20s %10.2f %10.2f\n", key, quib_sum[key] / hop_sum[key],
+        (quib_sum[key] / quib_rate[key]) / (hop_sum[key] / hop_rate[key])
+    }
+    printf "%-20s %10s %10s\n", "screen", "start", "peak mem"
+    for (i = 1; i <= m; i++) {
+      size = sizes[i]
+      printf "%-20s %10.2f %10.2f\n", size, quib_start[size] / hop_start[size], quib_mb[size] / hop_mb[size]
+    }
+  }
+' "$results"
+echo
+echo "Settings dialog (quib /c) at $first_size: exec to first painted pixel ${dialog_ms} ms (goal: under $DIALOG_GOAL_MS ms)."
