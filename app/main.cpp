@@ -19,9 +19,9 @@
 #include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
 #include "platform/ttf/ttf_rasterizer.h"
+#include "program/program.h"
 #include "resources/resources.h"
 #include "shell/entry.h"
-#include "shell/program_instance.h"
 
 namespace {
 

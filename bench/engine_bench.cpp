@@ -9,7 +9,7 @@
 #include "params/parameter_store.h"
 #include "params/settings.h"
 #include "platform/testing/headless_session.h"
-#include "shell/program_instance.h"
+#include "program/program.h"
 
 namespace {
 

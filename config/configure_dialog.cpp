@@ -1,32 +1,15 @@
 #include "config/configure_dialog.h"
 
-#include "config/info_box.h"
-#include "config/parameter_list.h"
 #include "params/parameter_file.h"
 #include "params/resource_strings.h"
 #include "params/settings.h"
-#include "password/change_password.h"
-#include "shell/help_key.h"
-#include "shell/program_instance.h"
+#include "program/program.h"
+#include "program/resource_ids.h"
 
 HWND passwordButton = 0;
 HWND okButton = 0;
 
 namespace {
-
-constexpr int POINTS_PER_PATTERN_FIELD = 105;
-constexpr int POINTS_PER_TICK_FIELD = 1000;
-constexpr int SWITCH_SOUND_BOX = 106;
-constexpr int ABOUT_BUTTON = 102;
-constexpr int EXPLANATION_BUTTON = 110;
-constexpr int PARAMETER_LIST_BUTTON = 1014;
-constexpr int PASSWORD_FLAG_BOX = 108;
-constexpr int PASSWORD_BUTTON = 109;
-
-constexpr WORD ABOUT_BOX = 102;
-constexpr WORD EXPLANATION_BOX = 103;
-constexpr WORD PARAMETER_LIST_DIALOG = 106;
-constexpr WORD CHANGE_PASSWORD_DIALOG = 2000;
 
 // What an empty field, one without a number, or 0 gives.
 constexpr UINT FALLBACK_THOUSANDS_PER_PATTERN = 30;
@@ -47,12 +30,12 @@ UINT ReadNumberField(HWND dialog, int id, UINT fallback) {
 BOOL OnInitDialog(HWND dialog) {
   LoadResourceStrings();
   ReadSettings();
-  SetDlgItemInt(dialog, POINTS_PER_PATTERN_FIELD, static_cast<UINT>(saverSettings.pointsPerPattern / POINTS_PER_THOUSAND),
+  SetDlgItemInt(dialog, IDC_POINTS_PER_PATTERN, static_cast<UINT>(saverSettings.pointsPerPattern / POINTS_PER_THOUSAND),
                 FALSE);
-  SetDlgItemInt(dialog, POINTS_PER_TICK_FIELD, saverSettings.pointsPerTick, FALSE);
-  SendDlgItemMessage(dialog, SWITCH_SOUND_BOX, BM_SETCHECK, saverSettings.switchSound, 0);
-  SendDlgItemMessage(dialog, PASSWORD_FLAG_BOX, BM_SETCHECK, saverSettings.passwordProtected, 0);
-  passwordButton = GetDlgItem(dialog, PASSWORD_BUTTON);
+  SetDlgItemInt(dialog, IDC_POINTS_PER_TICK, saverSettings.pointsPerTick, FALSE);
+  SendDlgItemMessage(dialog, IDC_SWITCH_SOUND, BM_SETCHECK, saverSettings.switchSound, 0);
+  SendDlgItemMessage(dialog, IDC_PASSWORD_FLAG, BM_SETCHECK, saverSettings.passwordProtected, 0);
+  passwordButton = GetDlgItem(dialog, IDC_CHANGE_PASSWORD);
   EnableWindow(passwordButton, static_cast<BOOL>(saverSettings.passwordProtected));
   okButton = GetDlgItem(dialog, IDOK);
   LoadParameterFile(dialog);
@@ -60,11 +43,11 @@ BOOL OnInitDialog(HWND dialog) {
 }
 
 BOOL OnOk(HWND dialog) {
-  const UINT thousands = ReadNumberField(dialog, POINTS_PER_PATTERN_FIELD, FALLBACK_THOUSANDS_PER_PATTERN);
+  const UINT thousands = ReadNumberField(dialog, IDC_POINTS_PER_PATTERN, FALLBACK_THOUSANDS_PER_PATTERN);
   saverSettings.pointsPerPattern = static_cast<LONG>(static_cast<DWORD>(thousands));
-  saverSettings.pointsPerTick = ReadNumberField(dialog, POINTS_PER_TICK_FIELD, FALLBACK_POINTS_PER_TICK);
-  saverSettings.switchSound = IsDlgButtonChecked(dialog, SWITCH_SOUND_BOX);
-  saverSettings.passwordProtected = IsDlgButtonChecked(dialog, PASSWORD_FLAG_BOX);
+  saverSettings.pointsPerTick = ReadNumberField(dialog, IDC_POINTS_PER_TICK, FALLBACK_POINTS_PER_TICK);
+  saverSettings.switchSound = IsDlgButtonChecked(dialog, IDC_SWITCH_SOUND);
+  saverSettings.passwordProtected = IsDlgButtonChecked(dialog, IDC_PASSWORD_FLAG);
   WriteSetting(resourceStrings.appName, PointsPerPatternKey(), static_cast<UINT>(saverSettings.pointsPerPattern));
   WriteSetting(resourceStrings.appName, PointsPerTickKey(), saverSettings.pointsPerTick);
   WriteSetting(resourceStrings.appName, SwitchSoundKey(), saverSettings.switchSound);
@@ -83,7 +66,7 @@ BOOL OnCancel(HWND dialog) {
 // The flag in memory follows the check box at once, and the password button with it.
 BOOL OnPasswordFlag(HWND dialog) {
   saverSettings.passwordProtected ^= 1u;
-  CheckDlgButton(dialog, PASSWORD_FLAG_BOX, saverSettings.passwordProtected);
+  CheckDlgButton(dialog, IDC_PASSWORD_FLAG, saverSettings.passwordProtected);
   EnableWindow(passwordButton, static_cast<BOOL>(saverSettings.passwordProtected));
   return FALSE;
 }
@@ -91,7 +74,7 @@ BOOL OnPasswordFlag(HWND dialog) {
 BOOL OnPasswordButton(HWND dialog) {
   const DLGPROC procedure = MakeProcInstanceOf(DLGCHANGEPASSWORD, programInstance);
   if (procedure == nullptr) return FALSE;
-  DialogBox(programInstance, MAKEINTRESOURCE(CHANGE_PASSWORD_DIALOG), dialog, procedure);
+  DialogBox(programInstance, MAKEINTRESOURCE(IDD_CHANGE_PASSWORD), dialog, procedure);
   FreeProcInstanceOf(procedure);
   SendMessage(dialog, WM_NEXTDLGCTL, okButton, FOCUS_BY_HANDLE);
   return FALSE;
@@ -103,18 +86,18 @@ BOOL OnCommand(HWND dialog, WPARAM id) {
       return OnOk(dialog);
     case IDCANCEL:
       return OnCancel(dialog);
-    case ABOUT_BUTTON:
-      OpenBox(dialog, ABOUT_BOX, DLGINFOBOX);
+    case IDC_ABOUT:
+      OpenBox(dialog, IDD_ABOUT_BOX, DLGINFOBOX);
       return FALSE;
-    case EXPLANATION_BUTTON:
-      OpenBox(dialog, EXPLANATION_BOX, DLGINFOBOX);
+    case IDC_EXPLANATION:
+      OpenBox(dialog, IDD_EXPLANATION_BOX, DLGINFOBOX);
       return FALSE;
-    case PARAMETER_LIST_BUTTON:
-      OpenBox(dialog, PARAMETER_LIST_DIALOG, DLGPARAMETERLIST);
+    case IDC_PARAMETER_LIST:
+      OpenBox(dialog, IDD_PARAMETER_LIST, DLGPARAMETERLIST);
       return FALSE;
-    case PASSWORD_FLAG_BOX:
+    case IDC_PASSWORD_FLAG:
       return OnPasswordFlag(dialog);
-    case PASSWORD_BUTTON:
+    case IDC_CHANGE_PASSWORD:
       return OnPasswordButton(dialog);
     default:
       return FALSE;
@@ -127,6 +110,11 @@ bool IsHelpMessage(UINT message) { return helpMessage != 0 && message == helpMes
 
 }  // namespace
 
+void ResetConfigureDialogState() {
+  passwordButton = 0;
+  okButton = 0;
+}
+
 BOOL SCREENSAVERCONFIGUREDIALOG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
@@ -134,7 +122,7 @@ BOOL SCREENSAVERCONFIGUREDIALOG(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       return OnCommand(dialog, wParam);
     default:
-      if (IsHelpMessage(message)) OpenBox(dialog, EXPLANATION_BOX, DLGINFOBOX);
+      if (IsHelpMessage(message)) OpenBox(dialog, IDD_EXPLANATION_BOX, DLGINFOBOX);
       return FALSE;
   }
 }

@@ -3,6 +3,8 @@
 // parameter list dialog and the password change dialog. OK writes the
 // settings to the profile file and saves the parameter file; Cancel writes
 // nothing. F1, arriving as the help message, opens the explanation box.
+// The dialog's procedure, SCREENSAVERCONFIGUREDIALOG, is declared in
+// program/program.h.
 //
 // The two number fields are read as signed numbers and kept as unsigned
 // 16-bit ones, so a negative entry n is taken as 65536 + n (-1 as 65535):
@@ -15,5 +17,5 @@
 extern HWND passwordButton;  // control 109; enabled exactly while the password flag is set
 extern HWND okButton;        // control 1; takes the focus when the password dialog has closed
 
-// Ends with 1 (OK) or 0 (Cancel).
-BOOL SCREENSAVERCONFIGUREDIALOG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The two handles back to none.
+void ResetConfigureDialogState();

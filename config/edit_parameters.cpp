@@ -1,18 +1,11 @@
 #include "config/edit_parameters.h"
 
 #include "config/parameter_text.h"
-#include "config/test_drawing.h"
 #include "params/parameter_store.h"
-#include "shell/program_instance.h"
+#include "program/program.h"
+#include "program/resource_ids.h"
 
 namespace {
-
-constexpr int SCALE_FIELD = 1004;
-constexpr int A_FIELD = 1005;
-constexpr int B_FIELD = 1006;
-constexpr int C_FIELD = 1007;
-constexpr int TEST_DRAWING_BUTTON = 1008;
-constexpr WORD TEST_DRAWING_DIALOG = 1008;
 
 void ShowField(HWND dialog, int id, double value) {
   char text[FIELD_TEXT_SIZE];
@@ -35,10 +28,10 @@ void TakeFields(HWND dialog) {
 
 BOOL OnInitDialog(HWND dialog) {
   const ParameterSet set = GetCurrentParameters();
-  ShowField(dialog, SCALE_FIELD, set.scale);
-  ShowField(dialog, A_FIELD, set.A);
-  ShowField(dialog, B_FIELD, set.B);
-  ShowField(dialog, C_FIELD, set.C);
+  ShowField(dialog, IDC_SCALE, set.scale);
+  ShowField(dialog, IDC_A, set.A);
+  ShowField(dialog, IDC_B, set.B);
+  ShowField(dialog, IDC_C, set.C);
   return TRUE;
 }
 
@@ -56,7 +49,7 @@ BOOL OnCancel(HWND dialog) {
 // Draws the typed values; the fields keep their text and the dialog stays open.
 BOOL OnTestDrawing(HWND dialog) {
   TakeFields(dialog);
-  DialogBox(programInstance, MAKEINTRESOURCE(TEST_DRAWING_DIALOG), dialog, DLGTESTDRAWING);
+  DialogBox(programInstance, MAKEINTRESOURCE(IDD_TEST_DRAWING), dialog, DLGTESTDRAWING);
   return TRUE;
 }
 
@@ -66,7 +59,7 @@ BOOL OnCommand(HWND dialog, WPARAM id) {
       return OnOk(dialog);
     case IDCANCEL:
       return OnCancel(dialog);
-    case TEST_DRAWING_BUTTON:
+    case IDC_TEST_DRAWING:
       return OnTestDrawing(dialog);
     default:
       return FALSE;
@@ -76,10 +69,10 @@ BOOL OnCommand(HWND dialog, WPARAM id) {
 }  // namespace
 
 void ReadParameterFields(HWND dialog, double& scale, double& A, double& B, double& C) {
-  scale = ReadField(dialog, SCALE_FIELD, FIELD_FALLBACKS.scale);
-  A = ReadField(dialog, A_FIELD, FIELD_FALLBACKS.A);
-  B = ReadField(dialog, B_FIELD, FIELD_FALLBACKS.B);
-  C = ReadField(dialog, C_FIELD, FIELD_FALLBACKS.C);
+  scale = ReadField(dialog, IDC_SCALE, FIELD_FALLBACKS.scale);
+  A = ReadField(dialog, IDC_A, FIELD_FALLBACKS.A);
+  B = ReadField(dialog, IDC_B, FIELD_FALLBACKS.B);
+  C = ReadField(dialog, IDC_C, FIELD_FALLBACKS.C);
 }
 
 BOOL DLGEDITPARAMETERS(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

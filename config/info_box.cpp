@@ -1,4 +1,6 @@
-#include "config/info_box.h"
+// DLGINFOBOX: the procedure of the About box (template 102) and the
+// explanation box (template 103), information boxes with one button.
+#include "program/program.h"
 
 BOOL DLGINFOBOX(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {

@@ -1,25 +1,19 @@
-#include "config/parameter_list.h"
-
+// The parameter list dialog (template 106, "パラメータリスト操作"), whose
+// procedure is DLGPARAMETERLIST: every stored parameter set as one numbered
+// line of its list box, with test drawing, Delete, Add and Change. While it
+// is open the lines are the working copy of the list; OK rewrites the
+// store's list from them, Cancel leaves it.
 #include <cstdint>
 
-#include "config/edit_parameters.h"
 #include "config/parameter_text.h"
-#include "config/test_drawing.h"
 #include "params/parameter_store.h"
-#include "shell/program_instance.h"
+#include "program/program.h"
+#include "program/resource_ids.h"
 
 namespace {
 
-constexpr int LIST_BOX = 1010;
-constexpr int TEST_DRAWING_BUTTON = 1008;
-constexpr int DELETE_BUTTON = 1012;
-constexpr int ADD_BUTTON = 1003;
-constexpr int CHANGE_BUTTON = 1016;
-constexpr WORD EDIT_PARAMETERS_DIALOG = 1003;
-constexpr WORD TEST_DRAWING_DIALOG = 1008;
-
 LRESULT SendToList(HWND dialog, UINT message, LRESULT position = 0, LPARAM lParam = 0) {
-  return SendMessage(GetDlgItem(dialog, LIST_BOX), message, static_cast<WPARAM>(position), lParam);
+  return SendMessage(GetDlgItem(dialog, IDC_LIST), message, static_cast<WPARAM>(position), lParam);
 }
 
 LRESULT LineCount(HWND dialog) { return SendToList(dialog, LB_GETCOUNT); }
@@ -88,20 +82,20 @@ BOOL OnCancel(HWND dialog) {
 
 BOOL OnTestDrawing(HWND dialog) {
   PreFill(dialog);
-  DialogBox(programInstance, MAKEINTRESOURCE(TEST_DRAWING_DIALOG), dialog, DLGTESTDRAWING);
+  DialogBox(programInstance, MAKEINTRESOURCE(IDD_TEST_DRAWING), dialog, DLGTESTDRAWING);
   return TRUE;
 }
 
 // Add appends the edited set as the last line; Change replaces the selected
 // line. On an empty list both add. The new line is selected.
 BOOL OnAddOrChange(HWND dialog, WPARAM command) {
-  if (LineCount(dialog) < 1) command = ADD_BUTTON;
+  if (LineCount(dialog) < 1) command = IDC_ADD;
   PreFill(dialog);
-  if (DialogBox(programInstance, MAKEINTRESOURCE(EDIT_PARAMETERS_DIALOG), dialog, DLGEDITPARAMETERS) != IDOK) {
+  if (DialogBox(programInstance, MAKEINTRESOURCE(IDD_EDIT_PARAMETERS), dialog, DLGEDITPARAMETERS) != IDOK) {
     return TRUE;
   }
   LRESULT position = 0;
-  if (command == ADD_BUTTON) {
+  if (command == IDC_ADD) {
     position = LineCount(dialog);
   } else {
     position = SelectedLine(dialog);
@@ -143,12 +137,12 @@ BOOL OnCommand(HWND dialog, WPARAM id) {
       return OnOk(dialog);
     case IDCANCEL:
       return OnCancel(dialog);
-    case TEST_DRAWING_BUTTON:
+    case IDC_TEST_DRAWING:
       return OnTestDrawing(dialog);
-    case ADD_BUTTON:
-    case CHANGE_BUTTON:
+    case IDC_ADD:
+    case IDC_CHANGE:
       return OnAddOrChange(dialog, id);
-    case DELETE_BUTTON:
+    case IDC_DELETE:
       return OnDelete(dialog);
     default:
       return FALSE;

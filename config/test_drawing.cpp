@@ -4,6 +4,8 @@
 #include "engine/plotter.h"
 #include "params/parameter_store.h"
 #include "params/settings.h"
+#include "program/program.h"
+#include "program/resource_ids.h"
 
 LONG testCounter = 0;
 RECT testArea = {0, 0, 0, 0};
@@ -11,7 +13,6 @@ UINT testTimer = 0;
 
 namespace {
 
-constexpr int DRAWING_WINDOW = 1009;
 constexpr UINT TIMER_PERIOD_MS = 1;
 constexpr int CAPTION_X = 5;
 constexpr int CAPTION_Y = 5;
@@ -37,14 +38,14 @@ BOOL OnInitDialog(HWND dialog) {
 // Restarts the drawing; answers FALSE so that the default painting runs as well.
 BOOL OnPaint(HWND dialog) {
   testCounter = 0;
-  GetClientRect(GetDlgItem(dialog, DRAWING_WINDOW), &testArea);
+  GetClientRect(GetDlgItem(dialog, IDC_DRAWING_WINDOW), &testArea);
   PlotSetup(testArea);
   DrawCaption(dialog);
   return FALSE;
 }
 
 BOOL OnTimer(HWND dialog) {
-  const HWND drawingWindow = GetDlgItem(dialog, DRAWING_WINDOW);
+  const HWND drawingWindow = GetDlgItem(dialog, IDC_DRAWING_WINDOW);
   HDC dc = GetDC(drawingWindow);
   if (testCounter == 0) ClearArea(drawingWindow, dc);
   for (UINT step = 0; step < saverSettings.pointsPerTick; ++step) {
@@ -72,6 +73,12 @@ BOOL OnCommand(HWND dialog, WPARAM id) {
 }
 
 }  // namespace
+
+void ResetTestDrawingState() {
+  testCounter = 0;
+  testArea = {0, 0, 0, 0};
+  testTimer = 0;
+}
 
 BOOL DLGTESTDRAWING(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {

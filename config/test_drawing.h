@@ -1,7 +1,8 @@
 // The test drawing dialog (template 1008, "ただ今テスト描画中"): draws the
 // store's current set with the attractor plotter into its drawing window,
 // static 1009, pointsPerTick points per timer tick, until it is closed.
-// Every paint of the dialog starts the drawing over.
+// Every paint of the dialog starts the drawing over. The dialog's procedure,
+// DLGTESTDRAWING, is declared in program/program.h.
 #pragma once
 
 #include "platform/win16.h"
@@ -12,5 +13,5 @@ extern UINT testTimer;    // what SetTimer answered; non-zero while the timer ex
 
 constexpr UINT TEST_DRAWING_TIMER = 201;
 
-// Ends with the id of the command that closed it (1 or 2).
-BOOL DLGTESTDRAWING(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The variables above back to 0.
+void ResetTestDrawingState();

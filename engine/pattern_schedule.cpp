@@ -30,6 +30,8 @@ void StartPattern(HWND window, HDC dc) {
 
 void ResetSchedule() { scheduleState.patternCounter = 0; }
 
+void ResetScheduleState() { scheduleState = {}; }
+
 void LoadSwitchSound(HINSTANCE instance) {
   const HRSRC found = FindResource(instance, SWITCH_SOUND_NAME, SWITCH_SOUND_TYPE);
   if (found == 0) return;

@@ -28,3 +28,6 @@ void LoadSwitchSound(HINSTANCE instance);
 void ReleaseSwitchSound();
 // One tick of drawing work on window.
 void SaverTick(HWND window);
+
+// scheduleState back to its value at program start: no pattern, no sound.
+void ResetScheduleState();

@@ -119,6 +119,8 @@ void PlotStep(HDC dc) {
   AdvanceOrbit(set);
 }
 
+void ResetPlotState() { plotState = {}; }
+
 void ClearArea(HWND window, HDC dc) {
   RECT client;
   GetClientRect(window, &client);

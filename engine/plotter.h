@@ -46,3 +46,6 @@ void PlotStep(HDC dc);
 
 // Fills the window's whole client rectangle through dc with the black stock brush.
 void ClearArea(HWND window, HDC dc);
+
+// plotState back to its value at program start (all zero).
+void ResetPlotState();

@@ -1,18 +1,18 @@
 #include "engine/saver_proc.h"
 
 #include "engine/pattern_schedule.h"
+#include "engine/plotter.h"
 #include "params/parameter_file.h"
 #include "params/resource_strings.h"
 #include "params/settings.h"
-#include "shell/program_instance.h"
-#include "shell/saver_window.h"
+#include "program/program.h"
+
+UINT timerActive = 0;
 
 namespace {
 
 constexpr UINT SAVER_TIMER = 200;
 constexpr UINT SAVER_TIMER_PERIOD = 1;  // milliseconds: as often as the system allows
-
-UINT timerActive = 0;
 
 void OnCreate(HWND window) {
   LoadResourceStrings();
@@ -28,16 +28,9 @@ void OnDestroy(HWND window) {
   ReleaseSwitchSound();
 }
 
-LRESULT OnEraseBackground(HWND window, HDC dc) {
-  RECT client;
-  GetClientRect(window, &client);
-  const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  FillRect(dc, &client, black);
-  DeleteObject(black);
-  return 0;
-}
-
 }  // namespace
+
+void ResetSaverProcState() { timerActive = 0; }
 
 LRESULT SCREENSAVERPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -48,7 +41,8 @@ LRESULT SCREENSAVERPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       OnDestroy(window);
       break;
     case WM_ERASEBKGND:
-      return OnEraseBackground(window, static_cast<HDC>(wParam));
+      ClearArea(window, static_cast<HDC>(wParam));
+      return 0;
     case WM_TIMER:
       SaverTick(window);  // whatever the timer's identifier
       break;

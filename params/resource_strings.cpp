@@ -1,6 +1,6 @@
 #include "params/resource_strings.h"
 
-#include "shell/program_instance.h"
+#include "program/program.h"
 
 ResourceStrings resourceStrings;
 
@@ -26,3 +26,5 @@ void LoadResourceStrings() {
   LoadInto(IDS_HELP_FILE_NAME, resourceStrings.helpFileName);
   LoadInto(IDS_HELP_MEMORY_TEXT, resourceStrings.helpMemoryText);
 }
+
+void ResetResourceStrings() { resourceStrings = {}; }

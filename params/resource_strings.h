@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win16.h"
+#include "program/resource_ids.h"
 
 struct ResourceStrings {
   char passwordFlagKey[22];         // 1000 "PWProtected"
@@ -17,18 +18,6 @@ struct ResourceStrings {
   char helpFileName[13];            // 1009 "control.hlp"
 };
 
-// String table identifiers.
-constexpr UINT IDS_PASSWORD_FLAG_KEY = 1000;
-constexpr UINT IDS_PROFILE_FILE_NAME = 1001;
-constexpr UINT IDS_PASSWORD_SECTION = 1002;
-constexpr UINT IDS_PASSWORD_KEY = 1003;
-constexpr UINT IDS_PASSWORD_MISMATCH_TEXT = 1004;
-constexpr UINT IDS_PASSWORD_CHANGE_CAPTION = 1005;
-constexpr UINT IDS_WRONG_OLD_PASSWORD_TEXT = 1006;
-constexpr UINT IDS_APP_NAME = 1007;
-constexpr UINT IDS_HELP_MEMORY_TEXT = 1008;
-constexpr UINT IDS_HELP_FILE_NAME = 1009;
-
 // The one set of strings of the program; empty until loaded.
 extern ResourceStrings resourceStrings;
 
@@ -36,3 +25,5 @@ extern ResourceStrings resourceStrings;
 void LoadAppName();
 // Loads the nine other strings; appName is left alone.
 void LoadResourceStrings();
+// Empties every string again, appName included.
+void ResetResourceStrings();

@@ -5,12 +5,7 @@
 #include "params/resource_strings.h"
 #include "platform/core/cp932.h"
 
-SaverSettings saverSettings = {
-    static_cast<LONG>(DEFAULT_THOUSANDS_PER_PATTERN) * POINTS_PER_THOUSAND,
-    DEFAULT_POINTS_PER_TICK,
-    DEFAULT_SWITCH_SOUND,
-    DEFAULT_PASSWORD_PROTECTED,
-};
+SaverSettings saverSettings = DEFAULT_SETTINGS;
 
 namespace {
 
@@ -52,3 +47,5 @@ void WriteSetting(LPCSTR section, LPCSTR key, UINT value) {
   wsprintf(text, "%u", value);
   WritePrivateProfileString(section, key, text, resourceStrings.profileFileName);
 }
+
+void ResetSettings() { saverSettings = DEFAULT_SETTINGS; }

@@ -18,6 +18,14 @@ constexpr UINT DEFAULT_SWITCH_SOUND = 1;
 constexpr UINT DEFAULT_PASSWORD_PROTECTED = 0;
 constexpr LONG POINTS_PER_THOUSAND = 1000;
 
+// The record as the program starts: the defaults, pointsPerPattern in points.
+constexpr SaverSettings DEFAULT_SETTINGS = {
+    static_cast<LONG>(DEFAULT_THOUSANDS_PER_PATTERN) * POINTS_PER_THOUSAND,
+    DEFAULT_POINTS_PER_TICK,
+    DEFAULT_SWITCH_SOUND,
+    DEFAULT_PASSWORD_PROTECTED,
+};
+
 // The one record of the program; holds the defaults until read.
 extern SaverSettings saverSettings;
 
@@ -33,3 +41,6 @@ void ReadSettings();
 
 // Stores value as unsigned decimal text under section and key of the profile file.
 void WriteSetting(LPCSTR section, LPCSTR key, UINT value);
+
+// saverSettings back to DEFAULT_SETTINGS.
+void ResetSettings();

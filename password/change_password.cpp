@@ -3,21 +3,13 @@
 #include "params/resource_strings.h"
 #include "password/prompt.h"
 #include "password/scramble.h"
-#include "shell/help_key.h"
+#include "program/program.h"
+#include "program/resource_ids.h"
 
 namespace {
 
 constexpr WPARAM PASSWORD_LIMIT = 20;
 constexpr int PASSWORD_BUFFER = PASSWORD_LIMIT + 1;
-
-constexpr int OLD_PASSWORD_LABEL = 100;
-constexpr int NEW_PASSWORD_LABEL = 101;
-constexpr int RETYPED_PASSWORD_LABEL = 102;
-constexpr int OLD_PASSWORD_EDIT = 104;
-constexpr int NEW_PASSWORD_EDIT = 105;
-constexpr int RETYPED_PASSWORD_EDIT = 106;
-
-constexpr DWORD PASSWORD_HELP_CONTEXT = 9000;
 
 }  // namespace
 
@@ -58,13 +50,13 @@ void QuitHelp(HWND dialog) {
 }
 
 BOOL OnInitDialog(HWND dialog) {
-  oldPasswordEdit = GetDlgItem(dialog, OLD_PASSWORD_EDIT);
-  newPasswordEdit = GetDlgItem(dialog, NEW_PASSWORD_EDIT);
-  retypedPasswordEdit = GetDlgItem(dialog, RETYPED_PASSWORD_EDIT);
+  oldPasswordEdit = GetDlgItem(dialog, IDC_OLD_PASSWORD);
+  newPasswordEdit = GetDlgItem(dialog, IDC_NEW_PASSWORD);
+  retypedPasswordEdit = GetDlgItem(dialog, IDC_RETYPED_PASSWORD);
   passwordOkButton = GetDlgItem(dialog, IDOK);
-  oldPasswordLabel = GetDlgItem(dialog, OLD_PASSWORD_LABEL);
-  newPasswordLabel = GetDlgItem(dialog, NEW_PASSWORD_LABEL);
-  retypedPasswordLabel = GetDlgItem(dialog, RETYPED_PASSWORD_LABEL);
+  oldPasswordLabel = GetDlgItem(dialog, IDC_OLD_PASSWORD_LABEL);
+  newPasswordLabel = GetDlgItem(dialog, IDC_NEW_PASSWORD_LABEL);
+  retypedPasswordLabel = GetDlgItem(dialog, IDC_RETYPED_PASSWORD_LABEL);
   PostMessage(oldPasswordEdit, EM_LIMITTEXT, PASSWORD_LIMIT, 0);
   PostMessage(newPasswordEdit, EM_LIMITTEXT, PASSWORD_LIMIT, 0);
   PostMessage(retypedPasswordEdit, EM_LIMITTEXT, PASSWORD_LIMIT, 0);
@@ -94,14 +86,14 @@ void SwitchInputMethod(WORD notification) {
 
 // The new-password fields are open exactly while an old password is typed.
 BOOL OnOldPasswordNotification(HWND dialog) {
-  SetNewPasswordFieldsEnabled(EditHoldsText(dialog, OLD_PASSWORD_EDIT) ? TRUE : FALSE);
+  SetNewPasswordFieldsEnabled(EditHoldsText(dialog, IDC_OLD_PASSWORD) ? TRUE : FALSE);
   return FALSE;
 }
 
 // With no password stored, OK is open and the default exactly while a new
 // password is typed; Cancel is the default otherwise.
 BOOL OnNewPasswordNotification(HWND dialog) {
-  const bool typed = EditHoldsText(dialog, NEW_PASSWORD_EDIT);
+  const bool typed = EditHoldsText(dialog, IDC_NEW_PASSWORD);
   if (PasswordIsStored()) {
     EnableWindow(passwordOkButton, TRUE);
     return FALSE;
@@ -113,17 +105,17 @@ BOOL OnNewPasswordNotification(HWND dialog) {
 
 BOOL RefuseWrongOldPassword(HWND dialog) {
   MessageBox(dialog, resourceStrings.wrongOldPasswordText, resourceStrings.passwordChangeCaption, MB_ICONHAND | MB_OK);
-  ClearEdit(dialog, NEW_PASSWORD_EDIT);
-  ClearEdit(dialog, RETYPED_PASSWORD_EDIT);
-  ClearEdit(dialog, OLD_PASSWORD_EDIT);
+  ClearEdit(dialog, IDC_NEW_PASSWORD);
+  ClearEdit(dialog, IDC_RETYPED_PASSWORD);
+  ClearEdit(dialog, IDC_OLD_PASSWORD);
   SetFocus(oldPasswordEdit);
   return FALSE;
 }
 
 BOOL RefuseDifferingEntries(HWND dialog) {
   MessageBox(dialog, resourceStrings.passwordMismatchText, resourceStrings.passwordChangeCaption, MB_ICONHAND | MB_OK);
-  ClearEdit(dialog, NEW_PASSWORD_EDIT);
-  ClearEdit(dialog, RETYPED_PASSWORD_EDIT);
+  ClearEdit(dialog, IDC_NEW_PASSWORD);
+  ClearEdit(dialog, IDC_RETYPED_PASSWORD);
   SetFocus(newPasswordEdit);
   return FALSE;
 }
@@ -134,10 +126,10 @@ BOOL OnOk(HWND dialog) {
   char oldPassword[PASSWORD_BUFFER];
   char newPassword[PASSWORD_BUFFER];
   char retypedPassword[PASSWORD_BUFFER];
-  GetDlgItemText(dialog, OLD_PASSWORD_EDIT, oldPassword, PASSWORD_BUFFER);
+  GetDlgItemText(dialog, IDC_OLD_PASSWORD, oldPassword, PASSWORD_BUFFER);
   ScramblePassword(oldPassword);
-  GetDlgItemText(dialog, NEW_PASSWORD_EDIT, newPassword, PASSWORD_BUFFER);
-  GetDlgItemText(dialog, RETYPED_PASSWORD_EDIT, retypedPassword, PASSWORD_BUFFER);
+  GetDlgItemText(dialog, IDC_NEW_PASSWORD, newPassword, PASSWORD_BUFFER);
+  GetDlgItemText(dialog, IDC_RETYPED_PASSWORD, retypedPassword, PASSWORD_BUFFER);
   if (PasswordIsStored() && lstrcmpi(oldPassword, storedPassword) != 0) return RefuseWrongOldPassword(dialog);
   if (lstrcmpi(newPassword, retypedPassword) != 0) return RefuseDifferingEntries(dialog);
   EndDialog(dialog, 1);
@@ -156,13 +148,13 @@ BOOL OnCancel(HWND dialog) {
 
 BOOL OnCommand(HWND dialog, WPARAM id, LPARAM lParam) {
   switch (id) {
-    case OLD_PASSWORD_EDIT:
+    case IDC_OLD_PASSWORD:
       SwitchInputMethod(HIWORD(lParam));
       return OnOldPasswordNotification(dialog);
-    case NEW_PASSWORD_EDIT:
+    case IDC_NEW_PASSWORD:
       SwitchInputMethod(HIWORD(lParam));
       return OnNewPasswordNotification(dialog);
-    case RETYPED_PASSWORD_EDIT:
+    case IDC_RETYPED_PASSWORD:
       SwitchInputMethod(HIWORD(lParam));
       return FALSE;
     case IDOK:
@@ -175,14 +167,27 @@ BOOL OnCommand(HWND dialog, WPARAM id, LPARAM lParam) {
 }
 
 BOOL OnHelp(HWND dialog) {
-  helpStarted = WinHelp(dialog, resourceStrings.helpFileName, HELP_CONTEXT, PASSWORD_HELP_CONTEXT);
-  if (helpStarted == 0) MessageBox(dialog, resourceStrings.helpMemoryText, dialogTitle, MB_OK);
+  helpStarted = WinHelp(dialog, resourceStrings.helpFileName, HELP_CONTEXT, IDH_PASSWORD);
+  if (helpStarted == 0) MessageBox(dialog, resourceStrings.helpMemoryText, dialogTitle.c_str(), MB_OK);
   return FALSE;
 }
 
 bool IsHelpMessage(UINT message) { return helpMessage != 0 && message == helpMessage; }
 
 }  // namespace
+
+void ResetChangePasswordState() {
+  storedPassword[0] = '\0';
+  oldPasswordEdit = 0;
+  newPasswordEdit = 0;
+  retypedPasswordEdit = 0;
+  passwordOkButton = 0;
+  oldPasswordLabel = 0;
+  newPasswordLabel = 0;
+  retypedPasswordLabel = 0;
+  changeImeWasOn = 0;
+  helpStarted = 0;
+}
 
 BOOL DLGCHANGEPASSWORD(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -3,7 +3,8 @@
 // for the new one twice; with one stored it first wants the old one and
 // opens the new-password fields once something is typed there. The new
 // password is stored scrambled as soon as the dialog is confirmed. F1, as
-// the help message, opens help topic 9000 of "control.hlp".
+// the help message, opens help topic 9000 of "control.hlp". The dialog's
+// procedure, DLGCHANGEPASSWORD, is declared in program/program.h.
 #pragma once
 
 #include "platform/win16.h"
@@ -15,5 +16,5 @@ extern HWND oldPasswordLabel, newPasswordLabel, retypedPasswordLabel;  // labels
 extern BOOL changeImeWasOn;  // what switching the input method off answered when an edit got the focus
 extern BOOL helpStarted;     // non-zero once help was opened from the dialog; outlives it
 
-// Ends with 1 once a password was stored, 0 on Cancel.
-BOOL DLGCHANGEPASSWORD(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The variables above back to their values at program start: empty, none, 0.
+void ResetChangePasswordState();

@@ -4,27 +4,24 @@
 
 #include "params/resource_strings.h"
 #include "password/scramble.h"
-#include "shell/program_instance.h"
+#include "platform/core/cp932.h"
+#include "program/program.h"
+#include "program/resource_ids.h"
 
 BOOL noticeOpen = 0;
 BOOL promptImeWasOn = 0;
 BOOL noticeClosing = 0;
-// "ケルミナの壁紙", the program's title, so that the user sees what asks for the password.
-char dialogTitle[] = "\x83\x50\x83\x8b\x83\x7e\x83\x69\x82\xcc\x95\xc7\x8e\x86";
+const std::string dialogTitle = platform::Utf8ToCp932("ケルミナの壁紙");
 
 namespace {
 
-constexpr WORD PASSWORD_PROMPT = 2001;
-constexpr WORD WRONG_PASSWORD_NOTICE = 2002;
-constexpr int ICON_CONTROL = 108;
-constexpr int PASSWORD_EDIT = 107;
 constexpr WPARAM PASSWORD_LIMIT = 20;
 constexpr int PASSWORD_BUFFER = PASSWORD_LIMIT + 1;
 
 BOOL DialogHandle(HWND dialog) { return static_cast<BOOL>(dialog); }
 
 void SetIcon(HWND dialog, LPCSTR systemIcon) {
-  SendDlgItemMessage(dialog, ICON_CONTROL, STM_SETICON, LoadIcon(0, systemIcon), 0);
+  SendDlgItemMessage(dialog, IDC_ICON, STM_SETICON, LoadIcon(0, systemIcon), 0);
 }
 
 // Places the dialog in the middle of the screen, in the 16-bit arithmetic
@@ -43,9 +40,9 @@ void CentreOnScreen(HWND dialog) {
 
 BOOL OnInitPrompt(HWND dialog) {
   SetIcon(dialog, IDI_EXCLAMATION);
-  SetWindowText(dialog, dialogTitle);
+  SetWindowText(dialog, dialogTitle.c_str());
   CentreOnScreen(dialog);
-  PostMessage(GetDlgItem(dialog, PASSWORD_EDIT), EM_LIMITTEXT, PASSWORD_LIMIT, 0);
+  PostMessage(GetDlgItem(dialog, IDC_PASSWORD), EM_LIMITTEXT, PASSWORD_LIMIT, 0);
   ShowWindow(dialog, SW_SHOWNORMAL);
   EnableMenuItem(GetSystemMenu(dialog, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
   return TRUE;  // the focus goes to the first tab stop, the password edit
@@ -72,7 +69,7 @@ void ShowWrongPasswordNotice(HWND prompt) {
   noticeOpen = 1;
   const DLGPROC procedure = MakeProcInstanceOf(DLGINVALIDPASSWORD, programInstance);
   if (procedure != nullptr) {
-    DialogBox(programInstance, MAKEINTRESOURCE(WRONG_PASSWORD_NOTICE), prompt, procedure);
+    DialogBox(programInstance, MAKEINTRESOURCE(IDD_WRONG_PASSWORD_NOTICE), prompt, procedure);
     FreeProcInstanceOf(procedure);
   }
   noticeOpen = 0;
@@ -82,7 +79,7 @@ void ShowWrongPasswordNotice(HWND prompt) {
 BOOL OnPromptOk(HWND dialog) {
   char entry[PASSWORD_BUFFER];
   char stored[PASSWORD_BUFFER];
-  GetDlgItemText(dialog, PASSWORD_EDIT, entry, PASSWORD_BUFFER);
+  GetDlgItemText(dialog, IDC_PASSWORD, entry, PASSWORD_BUFFER);
   GetPrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, "", stored, PASSWORD_BUFFER,
                           resourceStrings.profileFileName);
   ScramblePassword(entry);
@@ -96,7 +93,7 @@ BOOL OnPromptOk(HWND dialog) {
 
 BOOL OnPromptCommand(HWND dialog, WPARAM id, LPARAM lParam) {
   switch (id) {
-    case PASSWORD_EDIT:
+    case IDC_PASSWORD:
       return OnPasswordEditNotification(HIWORD(lParam));
     case IDOK:
       return OnPromptOk(dialog);
@@ -129,7 +126,7 @@ BOOL OnInitNotice(HWND dialog) {
   noticeClosing = 0;
   SetIcon(dialog, IDI_HAND);
   ShowWindow(dialog, SW_SHOWNORMAL);
-  SetWindowText(dialog, dialogTitle);
+  SetWindowText(dialog, dialogTitle.c_str());
   return TRUE;  // the focus goes to OK, the only tab stop
 }
 
@@ -163,9 +160,15 @@ BOOL PromptForPassword(HWND window) {
                            resourceStrings.profileFileName) == 0) return 1;
   const DLGPROC procedure = MakeProcInstanceOf(DLGGETPASSWORD, instance);
   if (procedure == nullptr) return 0;
-  const int result = DialogBox(instance, MAKEINTRESOURCE(PASSWORD_PROMPT), window, procedure);
+  const int result = DialogBox(instance, MAKEINTRESOURCE(IDD_PASSWORD_PROMPT), window, procedure);
   FreeProcInstanceOf(procedure);
   return result == 1 ? 1 : 0;
+}
+
+void ResetPromptState() {
+  noticeOpen = 0;
+  promptImeWasOn = 0;
+  noticeClosing = 0;
 }
 
 BOOL DLGGETPASSWORD(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

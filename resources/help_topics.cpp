@@ -1,12 +1,12 @@
 // The help file "control.hlp" with the one topic the program asks for:
 // context 9000, opened by F1 in the password change dialog.
 #include "platform/kernel/resources.h"
+#include "program/resource_ids.h"
 #include "resources/resources.h"
 
 namespace {
 
 constexpr const char* HELP_FILE = "control.hlp";
-constexpr DWORD PASSWORD_TOPIC = 9000;
 
 platform::HelpTopic PasswordTopic() {
   platform::HelpTopic topic;
@@ -25,5 +25,5 @@ platform::HelpTopic PasswordTopic() {
 }  // namespace
 
 void RegisterHelpTopics(platform::ResourceTable& table) {
-  table.addHelpTopic(HELP_FILE, PASSWORD_TOPIC, PasswordTopic());
+  table.addHelpTopic(HELP_FILE, IDH_PASSWORD, PasswordTopic());
 }

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "platform/kernel/resources.h"
+#include "program/resource_ids.h"
 #include "resources/resources.h"
 
 namespace {
 
-constexpr int ICON_ID = 100;
 constexpr int ICON_SIZE = 32;
 constexpr std::uint32_t OPAQUE_ALPHA = 0xFF000000u;
 
@@ -112,5 +112,5 @@ void RegisterProgramIcon(platform::ResourceTable& table) {
   for (std::string_view row : PICTURE) {
     for (char key : row) icon.pixels.push_back(PixelOf(key));
   }
-  table.addIcon(ICON_ID, std::move(icon));
+  table.addIcon(IDI_PROGRAM, std::move(icon));
 }

@@ -3,17 +3,10 @@
 // replace with their title when they open.
 #include "platform/kernel/resources.h"
 #include "platform/win16/messages.h"
+#include "program/resource_ids.h"
 #include "resources/resources.h"
 
 namespace {
-
-constexpr WORD PASSWORD_PROMPT_ID = 2001;
-constexpr WORD WRONG_PASSWORD_NOTICE_ID = 2002;
-
-constexpr int NO_ID = -1;
-constexpr int ICON_CONTROL = 108;
-constexpr int PASSWORD_LABEL = 103;
-constexpr int PASSWORD_EDIT = 107;
 
 constexpr DWORD FRAME_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr const char* FONT_FACE = "ＭＳ ゴシック";
@@ -31,15 +24,15 @@ platform::DialogTemplate PasswordPrompt() {
   dialog.fontFace = FONT_FACE;
   dialog.fontPoints = FONT_POINTS;
   dialog.items = {
-      {"STATIC", NO_ID,
+      {"STATIC", IDC_STATIC,
        "このスクリーン セーバーはパスワードによりプロテクトされています。"
        "Windows画面に戻るには、このスクリーン セーバーのパスワードを入力しなければなりません。",
        36, 5, 145, 42, SS_LEFT},
-      {"STATIC", PASSWORD_LABEL, "パスワード:", 36, 58, 45, 8, SS_LEFT},
-      {"EDIT", PASSWORD_EDIT, "", 85, 55, 80, 14, ES_LEFT | ES_PASSWORD | WS_BORDER | WS_TABSTOP},
+      {"STATIC", IDC_PASSWORD_LABEL, "パスワード:", 36, 58, 45, 8, SS_LEFT},
+      {"EDIT", IDC_PASSWORD, "", 85, 55, 80, 14, ES_LEFT | ES_PASSWORD | WS_BORDER | WS_TABSTOP},
       {"BUTTON", IDOK, "OK", 39, 76, 46, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
       {"BUTTON", IDCANCEL, "キャンセル", 100, 76, 46, 14, BS_PUSHBUTTON | WS_TABSTOP},
-      {"STATIC", ICON_CONTROL, "", 8, 15, 18, 20, SS_ICON},
+      {"STATIC", IDC_ICON, "", 8, 15, 18, 20, SS_ICON},
   };
   return dialog;
 }
@@ -55,8 +48,8 @@ platform::DialogTemplate WrongPasswordNotice() {
   dialog.fontFace = FONT_FACE;
   dialog.fontPoints = FONT_POINTS;
   dialog.items = {
-      {"STATIC", ICON_CONTROL, "", 3, 3, 18, 20, SS_ICON},
-      {"STATIC", NO_ID, "パスワードが正しくありません。\nパスワードをもう一度入力してください。", 27, 8, 125, 24,
+      {"STATIC", IDC_ICON, "", 3, 3, 18, 20, SS_ICON},
+      {"STATIC", IDC_STATIC, "パスワードが正しくありません。\nパスワードをもう一度入力してください。", 27, 8, 125, 24,
        SS_LEFT},
       {"BUTTON", IDOK, "OK", 65, 39, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
   };
@@ -66,6 +59,6 @@ platform::DialogTemplate WrongPasswordNotice() {
 }  // namespace
 
 void RegisterSaverDialogs(platform::ResourceTable& table) {
-  table.addDialog(PASSWORD_PROMPT_ID, PasswordPrompt());
-  table.addDialog(WRONG_PASSWORD_NOTICE_ID, WrongPasswordNotice());
+  table.addDialog(IDD_PASSWORD_PROMPT, PasswordPrompt());
+  table.addDialog(IDD_WRONG_PASSWORD_NOTICE, WrongPasswordNotice());
 }

@@ -1,9 +1,9 @@
 #include "shell/entry.h"
 
-#include "config/configure_dialog.h"
 #include "params/resource_strings.h"
+#include "program/program.h"
+#include "program/resource_ids.h"
 #include "shell/help_key.h"
-#include "shell/program_instance.h"
 #include "shell/saver_window.h"
 
 RegisterPenAppProc penRegisterEntry = nullptr;
@@ -11,7 +11,6 @@ RegisterPenAppProc penRegisterEntry = nullptr;
 namespace {
 
 constexpr WORD PEN_FLAGS = 1;
-constexpr WORD CONFIGURE_DIALOG = 2003;
 
 enum class Mode { Saver, ConfigureOwned, ConfigureUnowned };
 
@@ -81,10 +80,12 @@ WORD RunConfigureDialog(HINSTANCE instance, BOOL ownedByActiveWindow) {
   const HWND owner = ownedByActiveWindow != 0 ? GetActiveWindow() : 0;
   if (RegisterConfigureClasses(instance) != 0) {
     saverWindow = 0;
-    DialogBox(instance, MAKEINTRESOURCE(CONFIGURE_DIALOG), owner, procedure);
+    DialogBox(instance, MAKEINTRESOURCE(IDD_CONFIGURE), owner, procedure);
   }
   FreeProcInstanceOf(procedure);
   return 1;
 }
 
 WORD RegisterConfigureClasses(HINSTANCE) { return 1; }
+
+void ResetEntryState() { penRegisterEntry = nullptr; }

@@ -24,3 +24,6 @@ WORD RunConfigureDialog(HINSTANCE instance, BOOL ownedByActiveWindow);
 
 // The step before the configure dialog opens: registers nothing, returns 1.
 WORD RegisterConfigureClasses(HINSTANCE instance);
+
+// penRegisterEntry back to none.
+void ResetEntryState();

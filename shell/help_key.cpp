@@ -1,8 +1,8 @@
 #include "shell/help_key.h"
 
 #include "params/resource_strings.h"
+#include "program/program.h"
 
-UINT helpMessage = 0;
 HOOKPROC helpHookInstance = nullptr;
 HOOKPROC nextHook = nullptr;
 
@@ -39,6 +39,11 @@ void RemoveHelpKey() {
     UnhookWindowsHook(WH_MSGFILTER, helpHookInstance);
     FreeProcInstanceOf(helpHookInstance);
   }
+}
+
+void ResetHelpKeyState() {
+  helpHookInstance = nullptr;
+  nextHook = nullptr;
 }
 
 LRESULT HELPMESSAGEFILTERHOOKFUNCTION(int code, WPARAM wParam, LPARAM message) {

@@ -5,7 +5,7 @@
 
 #include "platform/win16.h"
 
-extern UINT helpMessage;             // the registered help message; 0 when registration failed
+// The help message itself is program-wide state (program/program.h).
 extern HOOKPROC helpHookInstance;    // the callable instance of the hook function
 extern HOOKPROC nextHook;            // the filter installed before ours
 
@@ -14,4 +14,5 @@ void InstallHelpKey(HINSTANCE instance);
 // Removes the hook again, if one was installed.
 void RemoveHelpKey();
 
-LRESULT HELPMESSAGEFILTERHOOKFUNCTION(int code, WPARAM wParam, LPARAM message);
+// The hook's handles back to none.
+void ResetHelpKeyState();

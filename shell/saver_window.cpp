@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/saver_proc.h"
 #include "password/prompt.h"
+#include "program/program.h"
+#include "program/resource_ids.h"
 
 HWND saverWindow = 0;
 POINT mouseAnchor = {0, 0};
@@ -15,7 +16,6 @@ namespace {
 
 constexpr char SAVER_CLASS_NAME[] = "WindowsScreenSaverClass";
 constexpr UINT SAVER_CLASS_STYLE = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_SAVEBITS;
-constexpr WORD PROGRAM_ICON = 100;
 constexpr DWORD SAVER_STYLE = WS_POPUP | WS_VISIBLE;
 // The pointer must move farther than this, counted as |dx| + |dy|, to end the saver.
 constexpr std::int16_t MOVEMENT_THRESHOLD = 3;
@@ -131,7 +131,7 @@ BOOL CreateSaverWindow(HINSTANCE instance, HINSTANCE previousInstance) {
   saverClass.cbClsExtra = 0;
   saverClass.cbWndExtra = 0;
   saverClass.hInstance = instance;
-  saverClass.hIcon = LoadIcon(instance, MAKEINTRESOURCE(PROGRAM_ICON));
+  saverClass.hIcon = LoadIcon(instance, MAKEINTRESOURCE(IDI_PROGRAM));
   saverClass.hCursor = 0;
   saverClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   saverClass.lpszMenuName = nullptr;
@@ -142,6 +142,14 @@ BOOL CreateSaverWindow(HINSTANCE instance, HINSTANCE previousInstance) {
   saverWindow = CreateWindowEx(WS_EX_TOPMOST, SAVER_CLASS_NAME, "", SAVER_STYLE, 0, 0, width, height, 0, 0,
                                instance, nullptr);
   return saverWindow != 0 ? 1 : 0;
+}
+
+void ResetSaverWindowState() {
+  saverWindow = 0;
+  mouseAnchor = {0, 0};
+  anchorSet = 0;
+  promptActive = 0;
+  imeWasEnabled = 0;
 }
 
 LRESULT BaseSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,5 +1,6 @@
-// The full-screen saver window: its class and creation, and BaseSaverProc,
-// the saver window's default message handling behind SCREENSAVERPROC. It
+// The full-screen saver window: its class and creation, and BaseSaverProc
+// (program/program.h), the saver window's default message handling behind
+// SCREENSAVERPROC. It
 // hides the pointer, keeps the input method off while the window lives,
 // watches the input and, on a key, a button or a pointer movement, asks the
 // password prompt whether the saver may close.
@@ -17,4 +18,5 @@ extern BOOL imeWasEnabled;  // non-zero when the input method was on as the wind
 // (previousInstance) or the class or the window could not be made.
 BOOL CreateSaverWindow(HINSTANCE instance, HINSTANCE previousInstance);
 
-LRESULT BaseSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The variables above back to their values at program start.
+void ResetSaverWindowState();

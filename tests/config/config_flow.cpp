@@ -5,21 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "config/configure_dialog.h"
-#include "config/test_drawing.h"
-#include "engine/plotter.h"
 #include "params/resource_strings.h"
-#include "params/settings.h"
-#include "password/change_password.h"
-#include "password/prompt.h"
 #include "platform/core/cp932.h"
 #include "platform/kernel/procedure_instances.h"
 #include "platform/user/message_box_log.h"
 #include "resources/resources.h"
-#include "shell/entry.h"
-#include "shell/help_key.h"
-#include "shell/program_instance.h"
-#include "shell/saver_window.h"
+#include "shell/program_reset.h"
 
 namespace config_testing {
 
@@ -28,33 +19,9 @@ namespace {
 constexpr int LIST_BOX = 1010;
 constexpr int LINE_BUFFER = 256;
 
-// Every program-wide variable back to its value at program start.
+// The program as at start, and the platform's test switches off.
 void ResetProgramState() {
-  programInstance = 1;
-  saverWindow = 0;
-  anchorSet = 0;
-  promptActive = 0;
-  imeWasEnabled = 0;
-  helpMessage = 0;
-  helpHookInstance = nullptr;
-  nextHook = nullptr;
-  noticeOpen = 0;
-  promptImeWasOn = 0;
-  noticeClosing = 0;
-  penRegisterEntry = nullptr;
-  passwordButton = 0;
-  okButton = 0;
-  storedPassword[0] = '\0';
-  changeImeWasOn = 0;
-  helpStarted = 0;
-  testCounter = 0;
-  testArea = {0, 0, 0, 0};
-  testTimer = 0;
-  plotState = {};
-  resourceStrings = {};
-  saverSettings = {static_cast<LONG>(DEFAULT_THOUSANDS_PER_PATTERN) * POINTS_PER_THOUSAND, DEFAULT_POINTS_PER_TICK,
-                   DEFAULT_SWITCH_SOUND, DEFAULT_PASSWORD_PROTECTED};
-  ReinitialiseParameterStore();
+  ResetProgram();
   platform::SetProcInstanceFailureForTests(false);
   platform::SetMessageBoxAutoAnswer(false);
   platform::ClearMessageBoxLog();

@@ -10,9 +10,9 @@
 #include "params/resource_strings.h"
 #include "params/settings.h"
 #include "platform/kernel/procedure_instances.h"
+#include "program/program.h"
 #include "shell/entry.h"
 #include "shell/help_key.h"
-#include "shell/program_instance.h"
 #include "tests/config/config_flow.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "config/test_drawing.h"
 #include "params/parameter_store.h"
-#include "shell/program_instance.h"
+#include "program/program.h"
 #include "tests/config/config_flow.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "config/parameter_list.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +7,7 @@
 
 #include "config/parameter_text.h"
 #include "params/parameter_store.h"
-#include "shell/program_instance.h"
+#include "program/program.h"
 #include "tests/config/config_flow.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/plotter.h"
 #include "params/parameter_store.h"
 #include "params/settings.h"
-#include "shell/program_instance.h"
+#include "program/program.h"
 #include "tests/config/config_flow.h"
 
 namespace {

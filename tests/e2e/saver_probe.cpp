@@ -10,9 +10,9 @@
 #include "platform/platform.h"
 #include "platform/ttf/ttf_rasterizer.h"
 #include "platform/win16.h"
+#include "program/program.h"
 #include "resources/resources.h"
 #include "shell/help_key.h"
-#include "shell/program_instance.h"
 #include "shell/saver_window.h"
 
 namespace {

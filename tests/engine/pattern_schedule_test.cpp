@@ -10,8 +10,8 @@
 #include "platform/gdi/device_context.h"
 #include "platform/kernel/resources.h"
 #include "platform/testing/headless_session.h"
+#include "program/program.h"
 #include "resources/resources.h"
-#include "shell/program_instance.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/help/help_window.h"
 #include "platform/kernel/resources.h"
 #include "platform/user/message_box_log.h"
+#include "program/program.h"
 #include "resources/resources.h"
 #include "shell/help_key.h"
-#include "shell/program_instance.h"
 #include "tests/config/config_flow.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "params/resource_strings.h"
 #include "platform/kernel/procedure_instances.h"
 #include "platform/kernel/resources.h"
+#include "program/program.h"
 #include "resources/resources.h"
-#include "shell/program_instance.h"
 #include "tests/shell/saver_flow.h"
 #include "tests/support/dialog_template_expectations.h"
 

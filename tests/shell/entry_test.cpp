@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/kernel/procedure_instances.h"
+#include "program/program.h"
 #include "shell/help_key.h"
-#include "shell/program_instance.h"
 #include "shell/saver_window.h"
 #include "tests/config/config_flow.h"
 

@@ -4,9 +4,9 @@
 
 #include "params/resource_strings.h"
 #include "platform/testing/headless_session.h"
+#include "program/program.h"
 #include "resources/resources.h"
 #include "shell/help_key.h"
-#include "shell/program_instance.h"
 
 namespace {
 

@@ -2,40 +2,19 @@
 
 #include <cstring>
 
-#include "params/parameter_store.h"
 #include "params/resource_strings.h"
-#include "password/prompt.h"
 #include "password/scramble.h"
 #include "platform/core/cp932.h"
+#include "program/program.h"
 #include "resources/resources.h"
 #include "shell/help_key.h"
-#include "shell/program_instance.h"
+#include "shell/program_reset.h"
 #include "shell/saver_window.h"
 
 namespace saver_testing {
 
-namespace {
-
-void ResetProgramState() {
-  saverWindow = 0;
-  mouseAnchor = {0, 0};
-  anchorSet = 0;
-  promptActive = 0;
-  imeWasEnabled = 0;
-  helpMessage = 0;
-  helpHookInstance = nullptr;
-  nextHook = nullptr;
-  noticeOpen = 0;
-  promptImeWasOn = 0;
-  noticeClosing = 0;
-  resourceStrings = {};
-  ReinitialiseParameterStore();
-}
-
-}  // namespace
-
 SaverFlow::SaverFlow() {
-  ResetProgramState();
+  ResetProgram();
   session.backend().setMaxVirtualTime(session.now() + RUN_LIMIT_MS);
   SetCursorPos(START_X, START_Y);
   RegisterProgramResources();
@@ -43,7 +22,7 @@ SaverFlow::SaverFlow() {
   LoadResourceStrings();
 }
 
-SaverFlow::~SaverFlow() { ResetProgramState(); }
+SaverFlow::~SaverFlow() { ResetProgram(); }
 
 void SaverFlow::Protect(const char* password) {
   WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, "1",
@@ -78,7 +57,7 @@ int SaverFlow::RunSaver() {
 }
 
 void SaverFlow::PrepareAnotherRun() {
-  ResetProgramState();
+  ResetProgram();
   UnregisterClass("WindowsScreenSaverClass", programInstance);
   LoadAppName();
   LoadResourceStrings();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/program_instance.h"
+#include "program/program.h"
 #include "shell/saver_window.h"
 #include "tests/shell/saver_flow.h"
 
