@@ -9,6 +9,7 @@
 #include "platform/core/cp932.h"
 #include "platform/kernel/procedure_instances.h"
 #include "platform/user/message_box_log.h"
+#include "program/resource_ids.h"
 #include "resources/resources.h"
 #include "shell/program_reset.h"
 
@@ -16,7 +17,6 @@ namespace config_testing {
 
 namespace {
 
-constexpr int LIST_BOX = 1010;
 constexpr int LINE_BUFFER = 256;
 
 // The program as at start, and the platform's test switches off.
@@ -56,7 +56,7 @@ void ConfigFlow::SetText(HWND dialog, int id, const std::string& text) { SetDlgI
 void ConfigFlow::Click(HWND dialog, int id) { session.clickControl(GetDlgItem(dialog, id)); }
 
 std::vector<std::string> ConfigFlow::Lines(HWND listDialog) {
-  const HWND list = GetDlgItem(listDialog, LIST_BOX);
+  const HWND list = GetDlgItem(listDialog, IDC_LIST);
   std::vector<std::string> lines;
   const LRESULT count = SendMessage(list, LB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
@@ -68,7 +68,7 @@ std::vector<std::string> ConfigFlow::Lines(HWND listDialog) {
 }
 
 LRESULT ConfigFlow::SelectedLine(HWND listDialog) {
-  return SendMessage(GetDlgItem(listDialog, LIST_BOX), LB_GETCURSEL, 0, 0);
+  return SendMessage(GetDlgItem(listDialog, IDC_LIST), LB_GETCURSEL, 0, 0);
 }
 
 bool ConfigFlow::FileExists(const char* name) const {

@@ -11,6 +11,7 @@
 #include "params/settings.h"
 #include "platform/kernel/procedure_instances.h"
 #include "program/program.h"
+#include "program/resource_ids.h"
 #include "shell/entry.h"
 #include "shell/help_key.h"
 #include "tests/config/config_flow.h"
@@ -23,17 +24,6 @@ using config_testing::ConfigFlow;
 using config_testing::EXPLANATION_CAPTION;
 using config_testing::LIST_CAPTION;
 using config_testing::PASSWORD_CAPTION;
-
-constexpr int POINTS_FIELD = 105;
-constexpr int TICK_FIELD = 1000;
-constexpr int SOUND_BOX = 106;
-constexpr int ABOUT_BUTTON = 102;
-constexpr int EXPLANATION_BUTTON = 110;
-constexpr int LIST_BUTTON = 1014;
-constexpr int PROTECT_BOX = 108;
-constexpr int PASSWORD_BUTTON = 109;
-constexpr int LIST_BOX = 1010;
-constexpr int DELETE_BUTTON = 1012;
 
 constexpr std::size_t PARAMETER_FILE_OF_33 = 2 + 32 * 33;
 
@@ -51,12 +41,12 @@ class ConfigureDialog : public ConfigFlow {
 TEST_F(ConfigureDialog, OpensWithTheDefaultsOnAFreshAccount) {
   Then([this] {
     ASSERT_NE(Dialog(), 0);
-    EXPECT_EQ(Text(Dialog(), POINTS_FIELD), "300");
-    EXPECT_EQ(Text(Dialog(), TICK_FIELD), "80");
-    EXPECT_TRUE(Checked(SOUND_BOX));
-    EXPECT_FALSE(Checked(PROTECT_BOX));
-    EXPECT_FALSE(Enabled(PASSWORD_BUTTON));
-    EXPECT_EQ(session.focusWindow(), GetDlgItem(Dialog(), POINTS_FIELD));
+    EXPECT_EQ(Text(Dialog(), IDC_POINTS_PER_PATTERN), "300");
+    EXPECT_EQ(Text(Dialog(), IDC_POINTS_PER_TICK), "80");
+    EXPECT_TRUE(Checked(IDC_SWITCH_SOUND));
+    EXPECT_FALSE(Checked(IDC_PASSWORD_FLAG));
+    EXPECT_FALSE(Enabled(IDC_CHANGE_PASSWORD));
+    EXPECT_EQ(session.focusWindow(), GetDlgItem(Dialog(), IDC_POINTS_PER_PATTERN));
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(Run(), 1);
@@ -91,12 +81,12 @@ TEST_F(ConfigureDialog, OkWritesTheSettingsAndTheParameterFile) {
 // Cancel writes nothing, whatever was edited, the list included.
 TEST_F(ConfigureDialog, CancelWritesNothing) {
   Then([this] {
-    SetText(Dialog(), POINTS_FIELD, "5");
-    Click(Dialog(), PROTECT_BOX);
-    Click(Dialog(), LIST_BUTTON);
+    SetText(Dialog(), IDC_POINTS_PER_PATTERN, "5");
+    Click(Dialog(), IDC_PASSWORD_FLAG);
+    Click(Dialog(), IDC_PARAMETER_LIST);
   });
   Then([this] {
-    Click(Window(LIST_CAPTION), DELETE_BUTTON);
+    Click(Window(LIST_CAPTION), IDC_DELETE);
     Click(Window(LIST_CAPTION), IDOK);
   });
   Then([this] { Click(Dialog(), IDCANCEL); });
@@ -121,8 +111,8 @@ TEST_F(ConfigureDialog, NumberFieldsFallBackOnZeroAndNoNumber) {
                         Case{"32767", "40000", "32767", "10"}}) {
     SCOPED_TRACE(testing::Message() << "'" << c.points << "', '" << c.tick << "'");
     Then([this, &c] {
-      SetText(Dialog(), POINTS_FIELD, c.points);
-      SetText(Dialog(), TICK_FIELD, c.tick);
+      SetText(Dialog(), IDC_POINTS_PER_PATTERN, c.points);
+      SetText(Dialog(), IDC_POINTS_PER_TICK, c.tick);
       Click(Dialog(), IDOK);
     });
     EXPECT_EQ(Run(), 1);
@@ -134,18 +124,18 @@ TEST_F(ConfigureDialog, NumberFieldsFallBackOnZeroAndNoNumber) {
 
 // The password flag follows its check box at once, and the password button with it.
 TEST_F(ConfigureDialog, ProtectionBoxEnablesThePasswordButton) {
-  Then([this] { Click(Dialog(), PROTECT_BOX); });
+  Then([this] { Click(Dialog(), IDC_PASSWORD_FLAG); });
   Then([this] {
-    EXPECT_TRUE(Checked(PROTECT_BOX));
-    EXPECT_TRUE(Enabled(PASSWORD_BUTTON));
+    EXPECT_TRUE(Checked(IDC_PASSWORD_FLAG));
+    EXPECT_TRUE(Enabled(IDC_CHANGE_PASSWORD));
     EXPECT_EQ(saverSettings.passwordProtected, 1);
-    Click(Dialog(), PROTECT_BOX);
+    Click(Dialog(), IDC_PASSWORD_FLAG);
   });
   Then([this] {
-    EXPECT_FALSE(Checked(PROTECT_BOX));
-    EXPECT_FALSE(Enabled(PASSWORD_BUTTON));
+    EXPECT_FALSE(Checked(IDC_PASSWORD_FLAG));
+    EXPECT_FALSE(Enabled(IDC_CHANGE_PASSWORD));
     EXPECT_EQ(saverSettings.passwordProtected, 0);
-    Click(Dialog(), PROTECT_BOX);
+    Click(Dialog(), IDC_PASSWORD_FLAG);
     session.pressKey(VK_RETURN);
   });
   EXPECT_EQ(Run(), 1);
@@ -159,11 +149,11 @@ TEST_F(ConfigureDialog, OpensWithTheStoredSettings) {
   WriteSetting(resourceStrings.appName, SwitchSoundKey(), 0);
   WriteSetting(resourceStrings.appName, resourceStrings.passwordFlagKey, 1);
   Then([this] {
-    EXPECT_EQ(Text(Dialog(), POINTS_FIELD), "65535");
-    EXPECT_EQ(Text(Dialog(), TICK_FIELD), "0");
-    EXPECT_FALSE(Checked(SOUND_BOX));
-    EXPECT_TRUE(Checked(PROTECT_BOX));
-    EXPECT_TRUE(Enabled(PASSWORD_BUTTON));
+    EXPECT_EQ(Text(Dialog(), IDC_POINTS_PER_PATTERN), "65535");
+    EXPECT_EQ(Text(Dialog(), IDC_POINTS_PER_TICK), "0");
+    EXPECT_FALSE(Checked(IDC_SWITCH_SOUND));
+    EXPECT_TRUE(Checked(IDC_PASSWORD_FLAG));
+    EXPECT_TRUE(Enabled(IDC_CHANGE_PASSWORD));
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(Run(), 1);
@@ -185,7 +175,7 @@ TEST_F(ConfigureDialog, HelpKeyAndInformationBoxes) {
   });
   Then([this] {
     EXPECT_EQ(Window(EXPLANATION_CAPTION), 0);
-    Click(Dialog(), ABOUT_BUTTON);
+    Click(Dialog(), IDC_ABOUT);
   });
   Then([this] {
     ASSERT_NE(Window(ABOUT_CAPTION), 0);
@@ -193,7 +183,7 @@ TEST_F(ConfigureDialog, HelpKeyAndInformationBoxes) {
   });
   Then([this] {
     EXPECT_EQ(Window(ABOUT_CAPTION), 0);
-    Click(Dialog(), EXPLANATION_BUTTON);
+    Click(Dialog(), IDC_EXPLANATION);
   });
   Then([this] {
     ASSERT_NE(Window(EXPLANATION_CAPTION), 0);
@@ -210,7 +200,7 @@ TEST_F(ConfigureDialog, HelpKeyAndInformationBoxes) {
 // instance the password button does nothing.
 TEST_F(ConfigureDialog, PasswordButtonOpensThePasswordDialog) {
   WriteSetting(resourceStrings.appName, resourceStrings.passwordFlagKey, 1);
-  Then([this] { Click(Dialog(), PASSWORD_BUTTON); });
+  Then([this] { Click(Dialog(), IDC_CHANGE_PASSWORD); });
   Then([this] {
     const HWND password = Window(PASSWORD_CAPTION);
     ASSERT_NE(password, 0);
@@ -221,7 +211,7 @@ TEST_F(ConfigureDialog, PasswordButtonOpensThePasswordDialog) {
     EXPECT_EQ(Window(PASSWORD_CAPTION), 0);
     EXPECT_EQ(session.focusWindow(), GetDlgItem(Dialog(), IDOK));
     platform::SetProcInstanceFailureForTests(true);
-    Click(Dialog(), PASSWORD_BUTTON);
+    Click(Dialog(), IDC_CHANGE_PASSWORD);
   });
   Then([this] {
     EXPECT_EQ(Window(PASSWORD_CAPTION), 0);

@@ -7,6 +7,7 @@
 #include "config/test_drawing.h"
 #include "params/parameter_store.h"
 #include "program/program.h"
+#include "program/resource_ids.h"
 #include "tests/config/config_flow.h"
 
 namespace {
@@ -16,17 +17,12 @@ using config_testing::EDIT_CAPTION;
 using config_testing::SameSet;
 using config_testing::TEST_DRAWING_CAPTION;
 
-constexpr int SCALE_FIELD = 1004;
-constexpr int A_FIELD = 1005;
-constexpr int B_FIELD = 1006;
-constexpr int C_FIELD = 1007;
-constexpr int TEST_BUTTON = 1008;
-constexpr int FIELDS[] = {SCALE_FIELD, A_FIELD, B_FIELD, C_FIELD};
+constexpr int FIELDS[] = {IDC_SCALE, IDC_A, IDC_B, IDC_C};
 
 class EditDialog : public ConfigFlow {
  protected:
   int RunEditDialog() {
-    return DialogBox(programInstance, MAKEINTRESOURCE(1003), 0, DLGEDITPARAMETERS);
+    return DialogBox(programInstance, MAKEINTRESOURCE(IDD_EDIT_PARAMETERS), 0, DLGEDITPARAMETERS);
   }
   HWND Dialog() const { return Window(EDIT_CAPTION); }
 };
@@ -35,10 +31,10 @@ TEST_F(EditDialog, ShowsTheCurrentSetAndOkTakesTheTypedValues) {
   SetCurrentParameters(40.0, 1.0, 1.0, 1.0);
   Then([this] {
     ASSERT_NE(Dialog(), 0);
-    EXPECT_EQ(Text(Dialog(), SCALE_FIELD), "40.000000");
-    EXPECT_EQ(Text(Dialog(), A_FIELD), "1.000000");
-    EXPECT_EQ(Text(Dialog(), B_FIELD), "1.000000");
-    EXPECT_EQ(Text(Dialog(), C_FIELD), "1.000000");
+    EXPECT_EQ(Text(Dialog(), IDC_SCALE), "40.000000");
+    EXPECT_EQ(Text(Dialog(), IDC_A), "1.000000");
+    EXPECT_EQ(Text(Dialog(), IDC_B), "1.000000");
+    EXPECT_EQ(Text(Dialog(), IDC_C), "1.000000");
     // The focus is in the scale field, the first tab stop; typing there
     // replaces its selected text.
     session.typeText("25.5\t-0.75\t\t3e-2\n");
@@ -73,7 +69,7 @@ TEST_F(EditDialog, UnreadableEntriesTakeTheFieldsFallbacks) {
 TEST_F(EditDialog, CancelLeavesTheCurrentSet) {
   SetCurrentParameters(40.0, 1.0, 1.0, 1.0);
   Then([this] {
-    SetText(Dialog(), SCALE_FIELD, "99");
+    SetText(Dialog(), IDC_SCALE, "99");
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(RunEditDialog(), 2);
@@ -86,9 +82,9 @@ TEST_F(EditDialog, CancelLeavesTheCurrentSet) {
 TEST_F(EditDialog, TestDrawingShowsTheTypedValuesAndKeepsTheFields) {
   SetCurrentParameters(40.0, 1.0, 1.0, 1.0);
   Then([this] {
-    SetText(Dialog(), SCALE_FIELD, "20abc");
-    SetText(Dialog(), C_FIELD, "");
-    Click(Dialog(), TEST_BUTTON);
+    SetText(Dialog(), IDC_SCALE, "20abc");
+    SetText(Dialog(), IDC_C, "");
+    Click(Dialog(), IDC_TEST_DRAWING);
   });
   Then([this] {
     const HWND drawing = Window(TEST_DRAWING_CAPTION);
@@ -99,8 +95,8 @@ TEST_F(EditDialog, TestDrawingShowsTheTypedValuesAndKeepsTheFields) {
   });
   Then([this] {
     EXPECT_EQ(Window(TEST_DRAWING_CAPTION), 0);
-    EXPECT_EQ(Text(Dialog(), SCALE_FIELD), "20abc");
-    EXPECT_EQ(Text(Dialog(), C_FIELD), "");
+    EXPECT_EQ(Text(Dialog(), IDC_SCALE), "20abc");
+    EXPECT_EQ(Text(Dialog(), IDC_C), "");
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(RunEditDialog(), 2);

@@ -8,6 +8,7 @@
 #include "config/parameter_text.h"
 #include "params/parameter_store.h"
 #include "program/program.h"
+#include "program/resource_ids.h"
 #include "tests/config/config_flow.h"
 
 namespace {
@@ -17,16 +18,6 @@ using config_testing::EDIT_CAPTION;
 using config_testing::LIST_CAPTION;
 using config_testing::SameSet;
 using config_testing::TEST_DRAWING_CAPTION;
-
-constexpr int LIST_BOX = 1010;
-constexpr int TEST_BUTTON = 1008;
-constexpr int DELETE_BUTTON = 1012;
-constexpr int ADD_BUTTON = 1003;
-constexpr int CHANGE_BUTTON = 1016;
-constexpr int SCALE_FIELD = 1004;
-constexpr int A_FIELD = 1005;
-constexpr int B_FIELD = 1006;
-constexpr int C_FIELD = 1007;
 
 std::string Line(int number, const ParameterSet& set) {
   char line[LIST_LINE_SIZE];
@@ -43,10 +34,10 @@ std::vector<ParameterSet> Numbered(int count) {
 
 class ParameterList : public ConfigFlow {
  protected:
-  int RunList() { return DialogBox(programInstance, MAKEINTRESOURCE(106), 0, DLGPARAMETERLIST); }
+  int RunList() { return DialogBox(programInstance, MAKEINTRESOURCE(IDD_PARAMETER_LIST), 0, DLGPARAMETERLIST); }
   HWND Dialog() const { return Window(LIST_CAPTION); }
   HWND Edit() const { return Window(EDIT_CAPTION); }
-  void Select(int position) { SendDlgItemMessage(Dialog(), LIST_BOX, LB_SETCURSEL, static_cast<WPARAM>(position), 0); }
+  void Select(int position) { SendDlgItemMessage(Dialog(), IDC_LIST, LB_SETCURSEL, static_cast<WPARAM>(position), 0); }
 
   // Presses a button of the list dialog that opens the edit dialog, then in
   // the edit dialog: checks what it offers (unless null), types the values
@@ -64,7 +55,7 @@ class ParameterList : public ConfigFlow {
       }
       char text[FIELD_TEXT_SIZE];
       const double values[] = {typed->scale, typed->A, typed->B, typed->C};
-      const int fields[] = {SCALE_FIELD, A_FIELD, B_FIELD, C_FIELD};
+      const int fields[] = {IDC_SCALE, IDC_A, IDC_B, IDC_C};
       for (int i = 0; i < 4; ++i) {
         std::snprintf(text, sizeof text, "%.17g", values[i]);
         SetText(Edit(), fields[i], text);
@@ -116,7 +107,7 @@ TEST_F(ParameterList, DeleteRenumbersAndSelectsTheNextLine) {
     StoreList(Numbered(c.lines));
     Then([this, &c] {
       if (c.deleted >= 0) Select(c.deleted);
-      Click(Dialog(), DELETE_BUTTON);
+      Click(Dialog(), IDC_DELETE);
     });
     Then([this, &c] {
       std::vector<std::string> expected;
@@ -142,7 +133,7 @@ TEST_F(ParameterList, AddAppendsAndChangeReplacesInPlace) {
   const ParameterSet two = {2, 2, 2, 2};
   const ParameterSet three = {3, 3, 3, 3};
   Then([this] { Select(1); });
-  EditThrough(ADD_BUTTON, &two, &added);
+  EditThrough(IDC_ADD, &two, &added);
   Then([this, &added] {
     const std::vector<std::string> lines = Lines(Dialog());
     ASSERT_EQ(lines.size(), 6u);
@@ -150,7 +141,7 @@ TEST_F(ParameterList, AddAppendsAndChangeReplacesInPlace) {
     EXPECT_EQ(SelectedLine(Dialog()), 5);
     Select(2);
   });
-  EditThrough(CHANGE_BUTTON, &three, &changed);
+  EditThrough(IDC_CHANGE, &three, &changed);
   Then([this, &added, &changed] {
     const std::vector<std::string> lines = Lines(Dialog());
     ASSERT_EQ(lines.size(), 6u);
@@ -172,8 +163,8 @@ TEST_F(ParameterList, CancelledEditLeavesTheLines) {
     before = Lines(Dialog());
     Select(1);
   });
-  EditThrough(CHANGE_BUTTON, nullptr, nullptr);
-  EditThrough(ADD_BUTTON, nullptr, nullptr);
+  EditThrough(IDC_CHANGE, nullptr, nullptr);
+  EditThrough(IDC_ADD, nullptr, nullptr);
   Then([this, &before] {
     EXPECT_EQ(Lines(Dialog()), before);
     EXPECT_EQ(SelectedLine(Dialog()), 1);
@@ -188,11 +179,11 @@ TEST_F(ParameterList, AddOnAnEmptyListOffersTheStoresSetsInTurn) {
   const ParameterSet slot0 = {20.0, 4.0, 0.25, 0.1};
   const ParameterSet slot1 = {35.0, 2.7, 0.6, 0.6};
   Then([this] {
-    for (int i = 0; i < 33; ++i) Click(Dialog(), DELETE_BUTTON);
+    for (int i = 0; i < 33; ++i) Click(Dialog(), IDC_DELETE);
   });
   Then([this] { EXPECT_TRUE(Lines(Dialog()).empty()); });
-  EditThrough(ADD_BUTTON, &slot0, nullptr);
-  EditThrough(CHANGE_BUTTON, &slot1, &slot1);
+  EditThrough(IDC_ADD, &slot0, nullptr);
+  EditThrough(IDC_CHANGE, &slot1, &slot1);
   Then([this, &slot1] {
     EXPECT_EQ(Lines(Dialog()), std::vector<std::string>{Line(1, slot1)});
     EXPECT_EQ(SelectedLine(Dialog()), 0);
@@ -205,15 +196,15 @@ TEST_F(ParameterList, AddOnAnEmptyListOffersTheStoresSetsInTurn) {
 TEST_F(ParameterList, OkStoresTheLinesRoundedAndCancelKeepsTheStore) {
   StoreList(Numbered(2));
   const ParameterSet thirds = {1.0 / 3.0, 2.0 / 3.0, 0.1, 0.2};
-  EditThrough(ADD_BUTTON, nullptr, &thirds);
+  EditThrough(IDC_ADD, nullptr, &thirds);
   Then([this] { Click(Dialog(), IDCANCEL); });
   EXPECT_EQ(RunList(), 2);
   EXPECT_EQ(StoredList().size(), 2u);
 
-  EditThrough(ADD_BUTTON, nullptr, &thirds);
+  EditThrough(IDC_ADD, nullptr, &thirds);
   Then([this] {
     Select(0);
-    Click(Dialog(), DELETE_BUTTON);
+    Click(Dialog(), IDC_DELETE);
   });
   Then([this] { Click(Dialog(), IDOK); });
   EXPECT_EQ(RunList(), 1);
@@ -232,7 +223,7 @@ TEST_F(ParameterList, OkWithMoreLinesThanTheStoreHoldsKeepsTheFirst254) {
   Then([this] {
     for (int k = 34; k <= 300; ++k) {
       const std::string line = Line(k, {double(k), 0.0, 0.0, 0.0});
-      SendDlgItemMessage(Dialog(), LIST_BOX, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+      SendDlgItemMessage(Dialog(), IDC_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     }
     ASSERT_EQ(Lines(Dialog()).size(), 300u);
     Click(Dialog(), IDOK);
@@ -270,7 +261,7 @@ TEST_F(ParameterList, EnterTestDrawsTheSelectedLine) {
   Then([this] {
     Select(2);
     RECT list;
-    GetWindowRect(GetDlgItem(Dialog(), LIST_BOX), &list);
+    GetWindowRect(GetDlgItem(Dialog(), IDC_LIST), &list);
     session.doubleClick(list.left + 20, list.top + 5);
   });
   Then([this] {
@@ -295,7 +286,7 @@ TEST_F(ParameterList, EnterTestDrawsTheSelectedLine) {
 // focus in the list, arrows move the selection, Tab goes on to the buttons.
 TEST_F(ParameterList, KeyboardReachesTheListAndTheButtons) {
   Then([this] {
-    EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), LIST_BOX));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), IDC_LIST));
     session.pressKey(VK_DOWN);
   });
   Then([this] {
@@ -303,7 +294,7 @@ TEST_F(ParameterList, KeyboardReachesTheListAndTheButtons) {
     session.pressKey(VK_TAB);
   });
   Then([this] {
-    EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), TEST_BUTTON));
+    EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), IDC_TEST_DRAWING));
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(RunList(), 2);

@@ -6,6 +6,7 @@
 #include "params/parameter_store.h"
 #include "params/settings.h"
 #include "program/program.h"
+#include "program/resource_ids.h"
 #include "tests/config/config_flow.h"
 
 namespace {
@@ -13,16 +14,15 @@ namespace {
 using config_testing::ConfigFlow;
 using config_testing::TEST_DRAWING_CAPTION;
 
-constexpr int DRAWING_WINDOW = 1009;
 constexpr std::uint32_t BLACK = 0x000000;
 constexpr std::uint32_t FIRST_COLOUR = 0x00F800;  // colour 1
 constexpr std::uint32_t MARKER = 0xFF00FF;
 
 class TestDrawing : public ConfigFlow {
  protected:
-  int RunTestDrawing() { return DialogBox(programInstance, MAKEINTRESOURCE(1008), 0, DLGTESTDRAWING); }
+  int RunTestDrawing() { return DialogBox(programInstance, MAKEINTRESOURCE(IDD_TEST_DRAWING), 0, DLGTESTDRAWING); }
   HWND Dialog() const { return Window(TEST_DRAWING_CAPTION); }
-  HWND Area() const { return GetDlgItem(Dialog(), DRAWING_WINDOW); }
+  HWND Area() const { return GetDlgItem(Dialog(), IDC_DRAWING_WINDOW); }
   std::uint32_t AreaPixel(int x, int y) const { return session.pixel(Area(), x, y); }
   RECT AreaRect() const {
     RECT rect;

@@ -193,6 +193,7 @@ TEST_F(ParameterFileTest, SavingCreatesAMissingFileWithTheWholeList) {
 TEST_F(ParameterFileTest, SavingOverALongerFileKeepsItsLength) {
   SaveParameterFile(OWNER);
   const Bytes before = ReadFile();
+  ASSERT_EQ(before.size(), HEAD + RECORD * BUILT_IN_SET_COUNT);  // the slices below need the whole file
   ResetParameterList(0);
   for (int i = 0; i < 10; ++i) {
     const ParameterSet set = NumberedSet(i);

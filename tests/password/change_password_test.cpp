@@ -12,6 +12,7 @@
 #include "platform/kernel/resources.h"
 #include "platform/user/message_box_log.h"
 #include "program/program.h"
+#include "program/resource_ids.h"
 #include "resources/resources.h"
 #include "shell/help_key.h"
 #include "tests/config/config_flow.h"
@@ -21,12 +22,9 @@ namespace {
 using config_testing::ConfigFlow;
 using config_testing::PASSWORD_CAPTION;
 
-constexpr int OLD_LABEL = 100;
-constexpr int NEW_LABEL = 101;
-constexpr int RETYPED_LABEL = 102;
-constexpr int OLD_EDIT = 104;
-constexpr int NEW_EDIT = 105;
-constexpr int RETYPED_EDIT = 106;
+// The fields that open once an old password is typed.
+constexpr int NEW_PASSWORD_FIELDS[] = {IDC_NEW_PASSWORD, IDC_NEW_PASSWORD_LABEL, IDC_RETYPED_PASSWORD,
+                                       IDC_RETYPED_PASSWORD_LABEL};
 
 std::string Scrambled(const char* password) {
   char text[21] = {};
@@ -43,7 +41,7 @@ class ChangePassword : public ConfigFlow {
     platform::CloseHelpWindow();
   }
 
-  int Run() { return DialogBox(programInstance, MAKEINTRESOURCE(2000), 0, DLGCHANGEPASSWORD); }
+  int Run() { return DialogBox(programInstance, MAKEINTRESOURCE(IDD_CHANGE_PASSWORD), 0, DLGCHANGEPASSWORD); }
   HWND Dialog() const { return Window(PASSWORD_CAPTION); }
   bool Enabled(int id) const { return IsWindowEnabled(GetDlgItem(Dialog(), id)) != 0; }
   HWND Item(int id) const { return GetDlgItem(Dialog(), id); }
@@ -70,13 +68,13 @@ class ChangePassword : public ConfigFlow {
 TEST_F(ChangePassword, WithoutAPasswordOkOpensAsANewOneIsTyped) {
   Then([this] {
     ASSERT_NE(Dialog(), 0);
-    EXPECT_FALSE(Enabled(OLD_EDIT));
-    EXPECT_FALSE(Enabled(OLD_LABEL));
-    EXPECT_TRUE(Enabled(NEW_EDIT));
-    EXPECT_TRUE(Enabled(RETYPED_EDIT));
+    EXPECT_FALSE(Enabled(IDC_OLD_PASSWORD));
+    EXPECT_FALSE(Enabled(IDC_OLD_PASSWORD_LABEL));
+    EXPECT_TRUE(Enabled(IDC_NEW_PASSWORD));
+    EXPECT_TRUE(Enabled(IDC_RETYPED_PASSWORD));
     EXPECT_FALSE(Enabled(IDOK));
     EXPECT_EQ(DefaultButton(), IDCANCEL);
-    EXPECT_EQ(session.focusWindow(), Item(NEW_EDIT));
+    EXPECT_EQ(session.focusWindow(), Item(IDC_NEW_PASSWORD));
     session.typeText("k");
   });
   Then([this] {
@@ -100,8 +98,8 @@ TEST_F(ChangePassword, WithoutAPasswordStoresTheNewOneScrambled) {
   EXPECT_EQ(Stored(), Scrambled("KELMINA"));
   // From now on the dialog asks for the old password first.
   Then([this] {
-    EXPECT_TRUE(Enabled(OLD_EDIT));
-    EXPECT_EQ(session.focusWindow(), Item(OLD_EDIT));
+    EXPECT_TRUE(Enabled(IDC_OLD_PASSWORD));
+    EXPECT_EQ(session.focusWindow(), Item(IDC_OLD_PASSWORD));
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(Run(), 0);
@@ -112,18 +110,18 @@ TEST_F(ChangePassword, WithoutAPasswordStoresTheNewOneScrambled) {
 TEST_F(ChangePassword, WithAPasswordTheNewFieldsOpenOnceTheOldOneIsTyped) {
   Store("kelmina");
   Then([this] {
-    EXPECT_EQ(session.focusWindow(), Item(OLD_EDIT));
-    for (int id : {NEW_EDIT, NEW_LABEL, RETYPED_EDIT, RETYPED_LABEL}) EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_EQ(session.focusWindow(), Item(IDC_OLD_PASSWORD));
+    for (int id : NEW_PASSWORD_FIELDS) EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(IDOK));
     EXPECT_EQ(DefaultButton(), IDOK);
     session.typeText("x");
   });
   Then([this] {
-    for (int id : {NEW_EDIT, NEW_LABEL, RETYPED_EDIT, RETYPED_LABEL}) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : NEW_PASSWORD_FIELDS) EXPECT_TRUE(Enabled(id)) << id;
     session.pressKey(VK_BACK);
   });
   Then([this] {
-    for (int id : {NEW_EDIT, NEW_LABEL, RETYPED_EDIT, RETYPED_LABEL}) EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : NEW_PASSWORD_FIELDS) EXPECT_FALSE(Enabled(id)) << id;
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(Run(), 0);
@@ -142,9 +140,9 @@ TEST_F(ChangePassword, WrongOldPasswordIsRefused) {
     EXPECT_EQ(box.text, resourceStrings.wrongOldPasswordText);
     EXPECT_EQ(box.caption, resourceStrings.passwordChangeCaption);
     EXPECT_EQ(box.style, MB_ICONHAND | MB_OK);
-    ExpectEmptyEdits({OLD_EDIT, NEW_EDIT, RETYPED_EDIT});
-    EXPECT_FALSE(Enabled(NEW_EDIT));
-    EXPECT_EQ(session.focusWindow(), Item(OLD_EDIT));
+    ExpectEmptyEdits({IDC_OLD_PASSWORD, IDC_NEW_PASSWORD, IDC_RETYPED_PASSWORD});
+    EXPECT_FALSE(Enabled(IDC_NEW_PASSWORD));
+    EXPECT_EQ(session.focusWindow(), Item(IDC_OLD_PASSWORD));
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(Run(), 0);
@@ -160,9 +158,9 @@ TEST_F(ChangePassword, DifferingNewEntriesAreRefused) {
     EXPECT_EQ(platform::MessageBoxLog()[0].text, resourceStrings.passwordMismatchText);
     EXPECT_EQ(platform::MessageBoxLog()[0].caption, resourceStrings.passwordChangeCaption);
     EXPECT_EQ(platform::MessageBoxLog()[0].style, MB_ICONHAND | MB_OK);
-    ExpectEmptyEdits({NEW_EDIT, RETYPED_EDIT});
-    EXPECT_EQ(Text(Dialog(), OLD_EDIT), "KELMINA");
-    EXPECT_EQ(session.focusWindow(), Item(NEW_EDIT));
+    ExpectEmptyEdits({IDC_NEW_PASSWORD, IDC_RETYPED_PASSWORD});
+    EXPECT_EQ(Text(Dialog(), IDC_OLD_PASSWORD), "KELMINA");
+    EXPECT_EQ(session.focusWindow(), Item(IDC_NEW_PASSWORD));
     // Typed again alike, the new password is taken.
     session.typeText("abc\tabc\n");
   });
@@ -177,7 +175,7 @@ TEST_F(ChangePassword, EmptyNewPasswordClearsIt) {
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Stored(), "");
   Then([this] {
-    EXPECT_FALSE(Enabled(OLD_EDIT));
+    EXPECT_FALSE(Enabled(IDC_OLD_PASSWORD));
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(Run(), 0);
@@ -205,7 +203,7 @@ TEST_F(ChangePassword, HelpKeyOpensTheTopicAndClosingQuitsIt) {
   EXPECT_EQ(platform::HelpWindow(), 0);
 
   ASSERT_NE(helpStarted, 0);
-  WinHelp(0, resourceStrings.helpFileName, HELP_CONTEXT, 9000);  // help opened from elsewhere
+  WinHelp(0, resourceStrings.helpFileName, HELP_CONTEXT, IDH_PASSWORD);  // help opened from elsewhere
   Then([this] {
     ASSERT_NE(platform::HelpWindow(), 0);
     SetActiveWindow(Dialog());
@@ -242,7 +240,7 @@ TEST_F(ChangePassword, InputMethodIsOffInTheEdits) {
     session.typeText("a\t");
   });
   Then([this] {
-    EXPECT_EQ(session.focusWindow(), Item(RETYPED_EDIT));
+    EXPECT_EQ(session.focusWindow(), Item(IDC_RETYPED_PASSWORD));
     EXPECT_FALSE(session.backend().textInput());
     session.pressKey(VK_TAB);
   });

@@ -9,6 +9,7 @@
 #include "platform/kernel/procedure_instances.h"
 #include "platform/kernel/resources.h"
 #include "program/program.h"
+#include "program/resource_ids.h"
 #include "resources/resources.h"
 #include "tests/shell/saver_flow.h"
 #include "tests/support/dialog_template_expectations.h"
@@ -16,9 +17,6 @@
 namespace {
 
 using saver_testing::SaverFlow;
-
-constexpr int PASSWORD_EDIT = 107;
-constexpr int ICON_CONTROL = 108;
 
 // The templates as the program ships them: every control with its id,
 // class, text, place, size and style, in template (tab) order.
@@ -71,7 +69,7 @@ class Prompt : public SaverFlow {
   }
   ~Prompt() override { platform::SetProcInstanceFailureForTests(false); }
 
-  HWND Edit() const { return GetDlgItem(PasswordDialog(), PASSWORD_EDIT); }
+  HWND Edit() const { return GetDlgItem(PasswordDialog(), IDC_PASSWORD); }
 
   HWND owner = 0;
 };
@@ -116,7 +114,7 @@ TEST_F(Prompt, OpensCentredWithTitleIconAndFocus) {
         const int height = rect.bottom - rect.top;
         EXPECT_EQ(rect.left, session.backend().screenWidth() / 2 - width / 2);
         EXPECT_EQ(rect.top, session.backend().screenHeight() / 2 - height / 2);
-        EXPECT_EQ(static_cast<HICON>(SendDlgItemMessage(prompt, ICON_CONTROL, STM_GETICON, 0, 0)),
+        EXPECT_EQ(static_cast<HICON>(SendDlgItemMessage(prompt, IDC_ICON, STM_GETICON, 0, 0)),
                   LoadIcon(0, IDI_EXCLAMATION));
         EXPECT_EQ(session.focusWindow(), Edit());
         EXPECT_EQ(session.activeWindow(), prompt);

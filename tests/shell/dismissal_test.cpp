@@ -7,15 +7,13 @@
 
 #include "engine/pattern_schedule.h"
 #include "password/prompt.h"
+#include "program/resource_ids.h"
 #include "shell/saver_window.h"
 #include "tests/shell/saver_flow.h"
 
 namespace {
 
 using saver_testing::SaverFlow;
-
-constexpr int PASSWORD_EDIT = 107;
-constexpr int ICON_CONTROL = 108;
 
 class Dismissal : public SaverFlow {
  protected:
@@ -70,7 +68,7 @@ TEST_P(PasswordEntry, RightPasswordClosesWrongOneShowsTheNotice) {
           ASSERT_EQ(DialogCount(), 2);
           const HWND notice = session.activeWindow();
           EXPECT_EQ(session.windowTextUtf8(notice), "ケルミナの壁紙");
-          EXPECT_EQ(static_cast<HICON>(SendDlgItemMessage(notice, ICON_CONTROL, STM_GETICON, 0, 0)),
+          EXPECT_EQ(static_cast<HICON>(SendDlgItemMessage(notice, IDC_ICON, STM_GETICON, 0, 0)),
                     LoadIcon(0, IDI_HAND));
           EXPECT_EQ(noticeOpen, 1);
           noticeSeen = true;
@@ -248,8 +246,8 @@ TEST_F(Dismissal, HelpKeyInThePromptDoesNothingVisible) {
       [this, &prompt] {
         EXPECT_EQ(DialogCount(), 1);
         EXPECT_EQ(session.activeWindow(), prompt);
-        EXPECT_EQ(session.focusWindow(), GetDlgItem(prompt, PASSWORD_EDIT));
-        EXPECT_EQ(GetWindowTextLength(GetDlgItem(prompt, PASSWORD_EDIT)), 3);
+        EXPECT_EQ(session.focusWindow(), GetDlgItem(prompt, IDC_PASSWORD));
+        EXPECT_EQ(GetWindowTextLength(GetDlgItem(prompt, IDC_PASSWORD)), 3);
         session.typeText("mina\n");
       },
       50);
