@@ -1,10 +1,15 @@
-// The process entry: starts the platform on the desktop, registers the
-// program's resources and hands the command line to SaverMain, whose exit
-// value becomes the process's exit status.
+// The process entry: reads the command line (app/command_line.h), starts
+// the platform on the desktop, registers the program's resources and hands
+// the Windows command line to SaverMain.
 //
-//   quib /s   the saver
-//   quib /c   the configure dialog, owned by the active window
-//   quib      the configure dialog
+//   quib /s         the saver
+//   quib /c         the configure dialog, owned by the active window
+//   quib            the configure dialog
+//   quib --help     the usage, also without a display
+//
+// Exit status: 0 when the program ran (SaverMain's value is a Windows value:
+// 1 after the configure dialog is no failure), 1 for a bad command line, 2
+// when the program cannot start.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -13,7 +18,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/gdi/font.h"
 #include "platform/kernel/windows_directory.h"
@@ -25,21 +32,12 @@
 
 namespace {
 
+constexpr int RAN = 0;
+constexpr int BAD_COMMAND_LINE = 1;
 constexpr int START_FAILED = 2;
 // Held locked for the process's life: while another copy holds it, this
 // copy is not the first one running on this Windows directory.
 constexpr char INSTANCE_LOCK_FILE[] = "quib.lock";
-
-// The text after the program's name, as one string: the arguments joined
-// with single blanks.
-std::string CommandLine(int argc, char** argv) {
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) line += ' ';
-    line += argv[i];
-  }
-  return line;
-}
 
 // The instance of a copy of the program that already runs, or none. As on
 // Windows 3.1 any running copy counts, whichever mode it is in. Without a
@@ -73,14 +71,38 @@ bool StartOnDesktop() {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::string commandLine = CommandLine(argc, argv);
+int RunWindowsCommandLine(const std::string& commandLine) {
   if (!StartOnDesktop()) return START_FAILED;
   RegisterProgramResources();
   const HINSTANCE previousInstance = PreviousInstance();
-  const WORD exitValue = SaverMain(programInstance, previousInstance, commandLine.c_str(), SW_SHOWNORMAL);
+  SaverMain(programInstance, previousInstance, commandLine.c_str(), SW_SHOWNORMAL);
   platform::StopPlatform();
-  return exitValue;
+  return RAN;
+}
+
+int RunHack(const CommandLine&) {
+  std::fprintf(stderr, "quib: drawing into a given window is not available in this build\n");
+  return START_FAILED;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (commandLine.mode) {
+    case RunMode::Help:
+      std::fputs(UsageText().c_str(), stdout);
+      return RAN;
+    case RunMode::Version:
+      std::printf("quib %s\n", QUIB_VERSION);
+      return RAN;
+    case RunMode::UsageError:
+      std::fprintf(stderr, "quib: %s\n\n%s", commandLine.error.c_str(), UsageText().c_str());
+      return BAD_COMMAND_LINE;
+    case RunMode::Hack:
+      return RunHack(commandLine);
+    case RunMode::Windows:
+      break;
+  }
+  return RunWindowsCommandLine(commandLine.windowsCommandLine);
 }

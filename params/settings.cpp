@@ -7,6 +7,8 @@
 
 SaverSettings saverSettings = DEFAULT_SETTINGS;
 
+SettingOverrides settingOverrides;
+
 namespace {
 
 constexpr int SETTING_TEXT_SIZE = 40;
@@ -23,7 +25,8 @@ const SettingKeys& Keys() {
   return keys;
 }
 
-UINT ReadSetting(LPCSTR key, UINT defaultValue) {
+UINT ReadSetting(LPCSTR key, UINT defaultValue, const std::optional<UINT>& override) {
+  if (override) return *override;
   return GetPrivateProfileInt(resourceStrings.appName, key, defaultValue, resourceStrings.profileFileName);
 }
 
@@ -34,11 +37,13 @@ LPCSTR PointsPerTickKey() { return Keys().pointsPerTick.c_str(); }
 LPCSTR SwitchSoundKey() { return Keys().switchSound.c_str(); }
 
 void ReadSettings() {
-  const UINT thousands = ReadSetting(PointsPerPatternKey(), DEFAULT_THOUSANDS_PER_PATTERN);
+  const UINT thousands =
+      ReadSetting(PointsPerPatternKey(), DEFAULT_THOUSANDS_PER_PATTERN, settingOverrides.thousandsPerPattern);
   saverSettings.pointsPerPattern = static_cast<LONG>(static_cast<DWORD>(thousands));
-  saverSettings.pointsPerTick = ReadSetting(PointsPerTickKey(), DEFAULT_POINTS_PER_TICK);
-  saverSettings.switchSound = ReadSetting(SwitchSoundKey(), DEFAULT_SWITCH_SOUND);
-  saverSettings.passwordProtected = ReadSetting(resourceStrings.passwordFlagKey, DEFAULT_PASSWORD_PROTECTED);
+  saverSettings.pointsPerTick = ReadSetting(PointsPerTickKey(), DEFAULT_POINTS_PER_TICK, settingOverrides.pointsPerTick);
+  saverSettings.switchSound = ReadSetting(SwitchSoundKey(), DEFAULT_SWITCH_SOUND, settingOverrides.switchSound);
+  saverSettings.passwordProtected =
+      ReadSetting(resourceStrings.passwordFlagKey, DEFAULT_PASSWORD_PROTECTED, std::nullopt);
   saverSettings.pointsPerPattern = saverSettings.pointsPerPattern * POINTS_PER_THOUSAND;
 }
 

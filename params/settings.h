@@ -2,6 +2,8 @@
 // for them: read all at once, written back one key at a time.
 #pragma once
 
+#include <optional>
+
 #include "platform/win16.h"
 
 struct SaverSettings {
@@ -29,14 +31,27 @@ constexpr SaverSettings DEFAULT_SETTINGS = {
 // The one record of the program; holds the defaults until read.
 extern SaverSettings saverSettings;
 
+// Values given for one run (a settings tool starting the saver in its
+// window), in the profile's units; ReadSettings takes each in place of the
+// profile's value, and nothing writes them to the profile.
+struct SettingOverrides {
+  std::optional<UINT> thousandsPerPattern;
+  std::optional<UINT> pointsPerTick;
+  std::optional<UINT> switchSound;
+};
+
+// None until the process's entry sets them.
+extern SettingOverrides settingOverrides;
+
 // The program's own setting keys in the settings section appName, as CP932
 // texts: "ドット数", "サイクル", "サウンド". The fourth key is passwordFlagKey.
 LPCSTR PointsPerPatternKey();
 LPCSTR PointsPerTickKey();
 LPCSTR SwitchSoundKey();
 
-// Fills saverSettings from the profile file; needs appName, passwordFlagKey
-// and profileFileName loaded. No value is checked: a stored 0 stays 0.
+// Fills saverSettings from the profile file and settingOverrides; needs
+// appName, passwordFlagKey and profileFileName loaded. No value is checked:
+// a stored 0 stays 0.
 void ReadSettings();
 
 // Stores value as unsigned decimal text under section and key of the profile file.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program in configure mode: `quib /c` opens "壁紙の設定", Enter
-# presses OK, the program ends with status 1 and has written quib.ini with
+# presses OK, the program ends with status 0 and has written quib.ini with
 # the four settings and quib.dat with the 33 built-in sets. Cancel, in a
 # second run, leaves the files as they are.
 set -euo pipefail
@@ -35,8 +35,8 @@ sleep 0.5  # the dialog takes the keyboard once shown
 xdotool key Return
 status=0
 e2e_wait_exit "$quib" || status=$?
-[ "$status" -eq 1 ] || e2e_fail "quib /c ended with status $status, not 1"
-e2e_note "Enter pressed OK and quib /c ended with status 1"
+[ "$status" -eq 0 ] || e2e_fail "quib /c ended with status $status, not 0"
+e2e_note "Enter pressed OK and quib /c ended with status 0"
 
 [ -f "$files/quib.ini" ] || e2e_fail "no quib.ini written"
 ini=$(iconv -f CP932 -t UTF-8 "$files/quib.ini" | tr -d '\r')
@@ -59,6 +59,6 @@ xdotool type --delay 60 5
 xdotool key Escape
 status=0
 e2e_wait_exit "$quib" || status=$?
-[ "$status" -eq 1 ] || e2e_fail "quib ended with status $status after Cancel, not 1"
+[ "$status" -eq 0 ] || e2e_fail "quib ended with status $status after Cancel, not 0"
 cmp -s "$files/quib.ini" "$E2E_TMP/before.ini" || e2e_fail "Cancel changed quib.ini"
 e2e_note "Esc cancelled and left quib.ini as it was"

@@ -24,7 +24,10 @@ class SettingsTest : public testing::Test {
     LoadResourceStrings();
     saverSettings = GARBAGE;
   }
-  void TearDown() override { saverSettings = {300000, 80, 1, 0}; }
+  void TearDown() override {
+    saverSettings = {300000, 80, 1, 0};
+    settingOverrides = {};
+  }
 
   // Writes the profile file by hand, in CP932 as the program reads it.
   void WriteProfile(const std::string& utf8) {
@@ -88,6 +91,19 @@ TEST_F(SettingsTest, ThePatternLengthIsStoredInThousands) {
   EXPECT_EQ(StoredText(PointsPerPatternKey()), "300");
   ReadSettings();
   EXPECT_EQ(saverSettings.pointsPerPattern, 300000);
+}
+
+// A settings tool's values count for the run, in the profile's units, and
+// leave the file as it was; the password flag has no override.
+TEST_F(SettingsTest, OverridesTakeThePlaceOfTheProfileWithoutWritingIt) {
+  WriteProfile("[ScreenSaver.ケルミナの壁紙]\nドット数=500\nサイクル=20\nサウンド=1\nPWProtected=1\n");
+  settingOverrides = {7, 65535, 0};
+  ReadSettings();
+  ExpectSettings({7000, 65535, 0, 1});
+  EXPECT_EQ(StoredText(PointsPerPatternKey()), "500");
+  settingOverrides = {std::nullopt, 3, std::nullopt};
+  ReadSettings();
+  ExpectSettings({500000, 3, 1, 1});
 }
 
 TEST_F(SettingsTest, TheKeysAreTheProgramsOwnJapaneseNamesInCp932) {

@@ -1,0 +1,246 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+enum class OptionId { Help, Version, Root, WindowId, PointsPerPattern, PointsPerTick, Sound, NoSound };
+
+struct Option {
+  std::string_view name;  // without its dashes
+  OptionId id;
+  bool takesValue;
+  bool hack;  // only for drawing into a given window
+};
+
+constexpr Option OPTIONS[] = {
+    {"help", OptionId::Help, false, false},
+    {"h", OptionId::Help, false, false},
+    {"version", OptionId::Version, false, false},
+    {"root", OptionId::Root, false, true},
+    {"window-id", OptionId::WindowId, true, true},
+    {"points-per-pattern", OptionId::PointsPerPattern, true, true},
+    {"points-per-tick", OptionId::PointsPerTick, true, true},
+    {"sound", OptionId::Sound, false, true},
+    {"no-sound", OptionId::NoSound, false, true},
+};
+
+// The settings dialog keeps both numbers as unsigned 16-bit values and takes
+// 0 for "no number".
+constexpr unsigned long SETTING_MIN = 1;
+constexpr unsigned long SETTING_MAX = 65535;
+
+// One argument cut into the option's name and, after "=", its value.
+struct Word {
+  const Option* option = nullptr;
+  std::optional<std::string> inlineValue;
+};
+
+Word Recognise(const std::string& argument) {
+  std::string_view text = argument;
+  if (text.size() < 2 || text[0] != '-') return {};
+  text.remove_prefix(text[1] == '-' ? 2 : 1);
+  std::optional<std::string> inlineValue;
+  if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
+    inlineValue = std::string(text.substr(equals + 1));
+    text = text.substr(0, equals);
+  }
+  for (const Option& option : OPTIONS) {
+    if (option.name == text) return {&option, inlineValue};
+  }
+  return {};
+}
+
+bool AnyOption(const std::vector<std::string>& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(),
+                     [](const std::string& argument) { return Recognise(argument).option != nullptr; });
+}
+
+std::string Joined(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) line += ' ';
+    line += arguments[i];
+  }
+  return line;
+}
+
+// Decimal digits only, or hexadecimal digits after 0x when hex is allowed.
+std::optional<unsigned long> ParseUnsigned(std::string_view text, bool hexAllowed, unsigned long max) {
+  int base = 10;
+  if (hexAllowed && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty()) return std::nullopt;
+  unsigned long value = 0;
+  for (const char c : text) {
+    int digit;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (base == 16 && c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (base == 16 && c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      return std::nullopt;
+    }
+    if (value > (max - static_cast<unsigned long>(digit)) / static_cast<unsigned long>(base)) return std::nullopt;
+    value = value * static_cast<unsigned long>(base) + static_cast<unsigned long>(digit);
+  }
+  return value;
+}
+
+std::optional<UINT> ParseSetting(const std::string& text) {
+  const std::optional<unsigned long> value = ParseUnsigned(text, false, SETTING_MAX);
+  if (!value || *value < SETTING_MIN) return std::nullopt;
+  return static_cast<UINT>(*value);
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  CommandLine parse() {
+    while (next_ < arguments_.size() && result_.error.empty()) take(arguments_[next_++]);
+    if (!result_.error.empty()) {
+      result_.mode = RunMode::UsageError;
+    } else if (help_) {
+      result_.mode = RunMode::Help;
+    } else if (version_) {
+      result_.mode = RunMode::Version;
+    } else if (hack_ && !targetGiven_) {
+      fail("a window to draw into is needed: --root or --window-id ID");
+      result_.mode = RunMode::UsageError;
+    } else {
+      result_.mode = RunMode::Hack;
+    }
+    return result_;
+  }
+
+ private:
+  void fail(const std::string& error) {
+    if (result_.error.empty()) result_.error = error;
+  }
+
+  void take(const std::string& argument) {
+    const Word word = Recognise(argument);
+    if (word.option == nullptr) return fail("unknown option: " + argument);
+    const Option& option = *word.option;
+    hack_ = hack_ || option.hack;
+    std::string value;
+    if (option.takesValue) {
+      if (word.inlineValue) {
+        value = *word.inlineValue;
+      } else if (next_ < arguments_.size()) {
+        value = arguments_[next_++];
+      } else {
+        return fail(argument + " needs a value");
+      }
+    } else if (word.inlineValue) {
+      return fail(argument + ": --" + std::string(option.name) + " takes no value");
+    }
+    apply(option, argument, value);
+  }
+
+  void apply(const Option& option, const std::string& argument, const std::string& value) {
+    switch (option.id) {
+      case OptionId::Help:
+        help_ = true;
+        break;
+      case OptionId::Version:
+        version_ = true;
+        break;
+      case OptionId::Root:
+        targetGiven_ = true;
+        break;
+      case OptionId::WindowId:
+        // A given window wins over --root, as in XScreenSaver's hacks.
+        if (!ParseWindowId(value, result_.hackWindow.windowId)) return fail(argument + ": not a window id: " + value);
+        result_.hackWindow.root = false;
+        targetGiven_ = true;
+        break;
+      case OptionId::PointsPerPattern:
+        result_.overrides.thousandsPerPattern = ParseSetting(value);
+        if (!result_.overrides.thousandsPerPattern) return fail(argument + ": not a number from 1 to 65535: " + value);
+        break;
+      case OptionId::PointsPerTick:
+        result_.overrides.pointsPerTick = ParseSetting(value);
+        if (!result_.overrides.pointsPerTick) return fail(argument + ": not a number from 1 to 65535: " + value);
+        break;
+      case OptionId::Sound:
+        result_.overrides.switchSound = 1;
+        break;
+      case OptionId::NoSound:
+        result_.overrides.switchSound = 0;
+        break;
+    }
+  }
+
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 0;
+  CommandLine result_;
+  bool help_ = false;
+  bool version_ = false;
+  bool hack_ = false;
+  bool targetGiven_ = false;
+};
+
+constexpr char USAGE[] = R"(Usage: quib [/s | /c]
+       quib --root | --window-id ID [--points-per-pattern N] [--points-per-tick N]
+            [--sound | --no-sound]
+       quib --help | --version
+
+QUIB (ケルミナの壁紙) draws, point by point, the orbit of
+x' = y - sgn(x)·sqrt|B·x - C|, y' = A - x, one parameter set after another.
+
+Modes:
+  /s, -s, s           the screen saver: covers the screen until a key, a mouse
+                      button or a movement of the mouse (and the password, when
+                      one is set) ends it
+  /c, -c, c           the settings dialog, owned by the active window
+  anything else       the settings dialog
+  --root              draw into the root window, or into $XSCREENSAVER_WINDOW
+                      when it is set, as XScreenSaver runs its hacks
+  --window-id ID      draw into the window ID (decimal, or hexadecimal after 0x)
+
+Options for --root and --window-id, for this run only (quib.ini is not written):
+  --points-per-pattern N  points per pattern, in thousands (1 to 65535)
+  --points-per-tick N     points drawn per timer tick (1 to 65535)
+  --sound, --no-sound     sound the switch to the next pattern, or not
+Options take one dash or two. When drawing into a given window QUIB reads no
+input and asks for no password: the screen saver daemon owns input and locking.
+SIGTERM and SIGINT end it.
+
+Files, in ${XDG_CONFIG_HOME:-~/.config}/quib/:
+  quib.ini  the settings and the scrambled password (Shift-JIS)
+  quib.dat  the list of parameter sets
+
+Exit status:
+  0  normal end, also after the settings dialog (OK or Cancel)
+  1  an unknown option or a bad value
+  2  no display, no Japanese font, or no window to draw into
+)";
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  if (!AnyOption(arguments)) {
+    CommandLine windows;
+    windows.windowsCommandLine = Joined(arguments);
+    return windows;
+  }
+  return Parser(arguments).parse();
+}
+
+bool ParseWindowId(const std::string& text, std::uint32_t& windowId) {
+  const std::optional<unsigned long> value = ParseUnsigned(text, true, 0xFFFFFFFFul);
+  if (!value || *value == 0) return false;
+  windowId = static_cast<std::uint32_t>(*value);
+  return true;
+}
+
+std::string UsageText() { return USAGE; }
