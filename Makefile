@@ -2,33 +2,51 @@
 # starts the saver, `make test` builds with sanitizers and runs every test,
 # `make bench` runs the benchmarks: the micro-benchmarks, then the whole
 # program under Xvfb beside XScreenSaver's hopalong (bench/process.sh).
-JOBS  ?= $(shell nproc)
-ARGS  ?= /s
+# `make install` installs into PREFIX (under DESTDIR when set), `make
+# uninstall` removes what it installed, `make deb` makes a Debian package.
+JOBS   ?= $(shell nproc)
+ARGS   ?= /s
+PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench clean
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all build run test bench install uninstall deb clean
 
 all: build
 
-deps:
-	@scripts/install-deps
-
-build: deps
+build:
+	@scripts/install-deps build
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF >/dev/null
 	cmake --build build -j $(JOBS)
 
 run: build
 	./build/quib $(ARGS)
 
-test: deps
+test:
+	@scripts/install-deps test
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_WERROR=ON -DQUIB_BENCH=OFF >/dev/null
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	@scripts/install-deps bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUIB_TESTS=OFF -DQUIB_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target quib_bench quib
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-bench/quib_bench
 	bench/process.sh build-bench
+
+# cmake lists every file it installs in build/install_manifest.txt (without
+# DESTDIR, which uninstall puts in front again).
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+uninstall:
+	@[ -f build/install_manifest.txt ] || { echo "uninstall: nothing was installed from build/" >&2; exit 1; }
+	sed 's|^|$(DESTDIR)|' build/install_manifest.txt | xargs -r -d '\n' rm -f --
+	@echo "uninstall: removed the $$(grep -c '' build/install_manifest.txt) files listed in build/install_manifest.txt"
+
+deb: build
+	cd build && cpack -G DEB
 
 clean:
 	rm -rf build build-test build-bench

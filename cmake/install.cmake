@@ -1,0 +1,66 @@
+# What `make install` puts where, and the Debian package made of it.
+#
+#   bin/quib                                   the program
+#   libexec/xscreensaver/quib                  the same, where XScreenSaver looks for hacks
+#   share/xscreensaver/config/quib.xml         its settings for xscreensaver-settings
+#   share/man/man6/quib.6                      the manual page
+#   share/applications/quib.desktop            the settings dialog in desktop menus
+#   share/icons/hicolor/<size>/apps/quib.png   icons drawn by the plotter at each size
+#   share/doc/quib/copyright                   the licence
+include(GNUInstallDirs)
+
+set(QUIB_ICON_SIZES 32 48 128 256)
+# Tools installed beside the program once they are part of the build.
+set(QUIB_INSTALLED_TOOLS quib-wallpaper quib-explore)
+
+configure_file(packaging/quib.6.in ${CMAKE_BINARY_DIR}/packaging/quib.6 @ONLY)
+
+# The hack is a relative link to the program, so that the installed tree
+# can move (DESTDIR, the package) and holds one copy of it.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging/hack)
+file(CREATE_LINK ../../${CMAKE_INSTALL_BINDIR}/quib ${CMAKE_BINARY_DIR}/packaging/hack/quib SYMBOLIC)
+
+set(icon_files)
+foreach(size ${QUIB_ICON_SIZES})
+  set(icon ${CMAKE_BINARY_DIR}/packaging/icons/${size}/quib.png)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/icons/${size}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:render_icon> ${size} ${icon}
+    DEPENDS render_icon
+    COMMENT "Drawing the ${size}x${size} icon")
+  list(APPEND icon_files ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(quib_icons ALL DEPENDS ${icon_files})
+
+install(TARGETS quib RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(tool ${QUIB_INSTALLED_TOOLS})
+  if(TARGET ${tool})
+    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/packaging/hack/quib DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
+install(FILES packaging/quib.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/quib.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES packaging/quib.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+# make deb: the package, with the shared libraries' packages found by
+# dpkg-shlibdeps and the Japanese font the dialogs need.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quib)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The QUIB authors")
+set(CPACK_PACKAGE_CONTACT "The QUIB authors <quib@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen saver drawing the orbits of an attractor (ケルミナの壁紙)")
+set(CPACK_PACKAGE_DESCRIPTION "QUIB draws, point by point, the orbit of the map x' = y - sgn(x)·sqrt|B·x - C|, \
+y' = A - x in fourteen cycling colours, one parameter set after another. It is a Japanese Windows 3.1 \
+screen saver with its own settings dialogs and password lock, and runs as a hack of XScreenSaver.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
