@@ -19,11 +19,16 @@ void StartSwitchSound() {
   sndPlaySound(static_cast<LPCSTR>(scheduleState.soundData), SWITCH_SOUND_FLAGS);
 }
 
-void StartPattern(HWND window, HDC dc) {
-  NextParameterSet();
+// The current set, from its first point, on the window's whole client area.
+void SetUpPattern(HWND window, HDC dc) {
   GetClientRect(window, &scheduleState.drawingArea);
   PlotSetup(scheduleState.drawingArea);
   ClearArea(window, dc);
+}
+
+void StartPattern(HWND window, HDC dc) {
+  NextParameterSet();
+  SetUpPattern(window, dc);
 }
 
 }  // namespace
@@ -47,6 +52,13 @@ void ReleaseSwitchSound() {
   if (scheduleState.soundResource != 0) FreeResource(scheduleState.soundResource);
   scheduleState.soundData = nullptr;
   scheduleState.soundResource = 0;
+}
+
+void RestartPattern(HWND window) {
+  if (scheduleState.patternCounter == 0) return;
+  const HDC dc = GetDC(window);
+  SetUpPattern(window, dc);
+  ReleaseDC(window, dc);
 }
 
 void SaverTick(HWND window) {

@@ -28,6 +28,11 @@ void LoadSwitchSound(HINSTANCE instance);
 void ReleaseSwitchSound();
 // One tick of drawing work on window.
 void SaverTick(HWND window);
+// The window took another size: the pattern being drawn starts again from
+// its first point on the cleared window, scaled to the new size. Its points
+// count on from where they were, so the switch to the next set comes when
+// it would have. Before the first pattern it does nothing.
+void RestartPattern(HWND window);
 
 // scheduleState back to its value at program start: no pattern, no sound.
 void ResetScheduleState();

@@ -46,6 +46,9 @@ LRESULT SCREENSAVERPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
       SaverTick(window);  // whatever the timer's identifier
       break;
+    case WM_SIZE:
+      RestartPattern(window);  // a window handed over by a screen saver daemon can change size
+      break;
     default:
       break;
   }

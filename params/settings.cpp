@@ -53,4 +53,7 @@ void WriteSetting(LPCSTR section, LPCSTR key, UINT value) {
   WritePrivateProfileString(section, key, text, resourceStrings.profileFileName);
 }
 
-void ResetSettings() { saverSettings = DEFAULT_SETTINGS; }
+void ResetSettings() {
+  saverSettings = DEFAULT_SETTINGS;
+  settingOverrides = {};
+}

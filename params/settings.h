@@ -57,5 +57,5 @@ void ReadSettings();
 // Stores value as unsigned decimal text under section and key of the profile file.
 void WriteSetting(LPCSTR section, LPCSTR key, UINT value);
 
-// saverSettings back to DEFAULT_SETTINGS.
+// saverSettings back to DEFAULT_SETTINGS, and no overrides.
 void ResetSettings();

@@ -5,6 +5,7 @@
 #include "platform/backend/backend.h"
 #include "platform/user/input_router.h"
 #include "platform/user/painting.h"
+#include "platform/user/quit_request.h"
 #include "platform/user/user_state.h"
 #include "platform/win16.h"
 
@@ -51,6 +52,7 @@ bool TakeQueued(MSG* msg, const MessageFilter& filter, bool remove) {
 // Input that already waits in the backend is turned into messages before
 // paints and timers are looked at.
 bool TakeReady(MSG* msg, const MessageFilter& filter, bool remove) {
+  if (TakeQuitRequest()) PostQuitMessage(0);
   for (;;) {
     if (TakeQueued(msg, filter, remove)) return true;
     std::optional<InputEvent> event = CurrentBackend().pollEvent();

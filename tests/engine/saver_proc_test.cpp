@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/pattern_schedule.h"
+#include "engine/plotter.h"
 #include "params/parameter_store.h"
 #include "params/settings.h"
 #include "shell/saver_window.h"
@@ -18,9 +19,11 @@ using saver_testing::SaverFlow;
 class SaverProc : public SaverFlow {
  protected:
   int NonBlackPixels() const {
+    RECT client;
+    GetClientRect(saverWindow, &client);
     int count = 0;
-    for (int y = 0; y < session.backend().screenHeight(); ++y) {
-      for (int x = 0; x < session.backend().screenWidth(); ++x) {
+    for (int y = 0; y < client.bottom; ++y) {
+      for (int x = 0; x < client.right; ++x) {
         if (session.pixel(saverWindow, x, y) != 0) ++count;
       }
     }
@@ -94,6 +97,34 @@ TEST_F(SaverProc, AnyTimerMessageDrawsOneTick) {
       100);
   // With the timer killed nothing more is drawn.
   session.then([&afterTwo] { EXPECT_EQ(scheduleState.patternCounter, afterTwo); }, 200);
+  ThenEndSaver();
+  EXPECT_EQ(RunSaver(), 0);
+}
+
+// A window handed over by a screen saver daemon can change size: the set
+// being drawn starts again on the cleared window, scaled to the new size,
+// and keeps its place in the schedule.
+TEST_F(SaverProc, ANewSizeRestartsThePatternInIt) {
+  session.then(
+      [this] {
+        ASSERT_GT(NonBlackPixels(), 0);
+        const ParameterSet set = parameterStore.current;
+        const std::int16_t rotation = parameterStore.rotationIndex;
+        const LONG counter = scheduleState.patternCounter;
+        MoveWindow(saverWindow, 0, 0, 300, 200, TRUE);
+        EXPECT_EQ(NonBlackPixels(), 0);
+        EXPECT_EQ(scheduleState.drawingArea.right, 300);
+        EXPECT_EQ(scheduleState.drawingArea.bottom, 200);
+        EXPECT_EQ(plotState.right, 300);
+        EXPECT_EQ(plotState.bottom, 200);
+        EXPECT_EQ(plotState.x, 0.0);
+        EXPECT_EQ(plotState.y, 0.0);
+        EXPECT_EQ(parameterStore.current.A, set.A);
+        EXPECT_EQ(parameterStore.rotationIndex, rotation);
+        EXPECT_EQ(scheduleState.patternCounter, counter);
+      },
+      300);
+  session.then([this] { EXPECT_GT(NonBlackPixels(), 0); }, 100);
   ThenEndSaver();
   EXPECT_EQ(RunSaver(), 0);
 }

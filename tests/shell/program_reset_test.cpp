@@ -27,6 +27,7 @@ TEST(ProgramReset, PutsEveryModuleBackAsAtStart) {
   programInstance = 7;
   resourceStrings.appName[0] = 'x';
   saverSettings.pointsPerTick = 1;
+  settingOverrides.switchSound = 0;
   parameterStore.count = 1;
   plotState.colourIndex = 3;
   scheduleState.patternCounter = 5;
@@ -44,6 +45,7 @@ TEST(ProgramReset, PutsEveryModuleBackAsAtStart) {
   EXPECT_EQ(programInstance, 1);
   EXPECT_EQ(resourceStrings.appName[0], '\0');
   EXPECT_EQ(saverSettings.pointsPerTick, DEFAULT_POINTS_PER_TICK);
+  EXPECT_FALSE(settingOverrides.switchSound.has_value());
   EXPECT_EQ(parameterStore.count, BUILT_IN_SET_COUNT);
   EXPECT_EQ(plotState.colourIndex, 0);
   EXPECT_EQ(scheduleState.patternCounter, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/headless_session.h"
+#include "platform/user/quit_request.h"
 #include "platform/user/timers.h"
 #include "tests/platform/user/message_log.h"
 
@@ -91,6 +92,26 @@ TEST_F(MessageRetrieval, QuitEndsGetMessageWithItsExitCode) {
   while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
   EXPECT_EQ(msg.message, WM_QUIT);
   EXPECT_EQ(msg.wParam, 7);
+}
+
+// A request from outside the loop (a signal handler's) ends the next
+// GetMessage loop with exit code 0, once.
+TEST_F(MessageRetrieval, AQuitRequestEndsTheLoopOnce) {
+  const HWND window = MakePopup(0, 0, 50, 50);
+  SetTimer(window, 1, 1, nullptr);
+  MSG msg;
+  int ticks = 0;
+  while (GetMessage(&msg, 0, 0, 0)) {
+    if (msg.message == WM_TIMER && ++ticks == 3) platform::RequestQuit();
+    DispatchMessage(&msg);
+  }
+  EXPECT_EQ(msg.wParam, 0);
+  EXPECT_EQ(ticks, 3);
+  ticks = 0;
+  while (ticks < 5 && GetMessage(&msg, 0, 0, 0)) {
+    if (msg.message == WM_TIMER) ++ticks;
+  }
+  EXPECT_EQ(ticks, 5);
 }
 
 struct TimerCase {
