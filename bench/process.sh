@@ -84,6 +84,18 @@ wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '$1 == "voluntary_ctx
 
 now() { date +%s.%N; }
 
+# Ends a program before its X server goes: asked first, then forced.
+stop_program() {
+  local pid=$1 tries=20
+  kill "$pid" 2>/dev/null || return 0
+  while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
 product() { awk -v a="$1" -v b="$2" 'BEGIN { print a * b }'; }
 
 # In a subshell of its own: an X server of the size given ("WxH"), the
@@ -101,7 +113,7 @@ measure_run() {
     local server=${E2E_PIDS[0]}
     XDG_CONFIG_HOME=$settings "$@" >/dev/null 2>"$E2E_TMP/stderr" &
     local program=$!
-    E2E_PIDS+=("$program")
+    trap 'stop_program "$program"; e2e_cleanup' EXIT
     sleep "$WARMUP_SECONDS"
     kill -0 "$program" 2>/dev/null || e2e_fail "$* ended during the warm-up"
     local t0 p0 x0 w0 t1 p1 x1 w1
