@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -17,6 +20,10 @@ constexpr int BYTES_PER_PIXEL = 4;
 
 constexpr unsigned GL_RENDERER_STRING = 0x1F01;  // glGetString's GL_RENDERER
 constexpr std::array<const char*, 3> CPU_GL_DRIVERS{"llvmpipe", "softpipe", "Software Rasterizer"};
+
+// Where a GPU shows itself to programs: a DRM render node.
+constexpr const char* DRM_DEVICE_DIRECTORY = "/dev/dri";
+constexpr std::string_view RENDER_NODE_PREFIX = "renderD";
 
 SDL_Rect SdlRect(const Rect& r) { return {r.left, r.top, r.width(), r.height()}; }
 
@@ -166,6 +173,18 @@ bool RendersWithCpuGl(const SDL_RendererInfo& info) {
                      [driver](const char* name) { return std::strstr(driver, name) != nullptr; });
 }
 
+// Without a render node SDL's GL renderer could only be a CPU rasteriser, and
+// trying it costs more than it could bring: loading the GL driver starts a
+// pool of threads and maps tens of megabytes that stay after it is closed.
+bool HasRenderNode() {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(DRM_DEVICE_DIRECTORY, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().filename().native().starts_with(RENDER_NODE_PREFIX)) return true;
+  }
+  return false;
+}
+
 bool DrawsOnGpu(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
@@ -175,7 +194,7 @@ bool DrawsOnGpu(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<SdlPresenter> CreatePresenter(SDL_Window* window, PresenterChoice& choice) {
-  if (choice != PresenterChoice::Framebuffer) {
+  if (choice == PresenterChoice::Texture || (choice == PresenterChoice::Undecided && HasRenderNode())) {
     if (SDL_Renderer* renderer = CreateRenderer(window)) {
       if (choice == PresenterChoice::Texture || DrawsOnGpu(renderer)) {
         choice = PresenterChoice::Texture;

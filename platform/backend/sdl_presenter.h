@@ -5,7 +5,8 @@
 // which only the changed parts are copied and then sent to the display. A GL
 // driver that rasterises on the CPU (Mesa's llvmpipe on a desktop without a
 // GPU, Xvfb) counts as no GPU: drawing the whole window every frame there
-// costs many times what copying the changed part does.
+// costs many times what copying the changed part does. Where the system has
+// no GPU render node, no GL renderer is tried at all.
 #pragma once
 
 #include <SDL.h>

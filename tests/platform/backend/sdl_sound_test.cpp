@@ -7,42 +7,12 @@
 
 #include "platform/win16.h"
 #include "tests/platform/backend/recording_backend.h"
+#include "tests/platform/backend/wave_image.h"
 
 namespace platform::testing {
 namespace {
 
 constexpr UINT SWITCH_SOUND_FLAGS = SND_ASYNC | SND_NODEFAULT | SND_MEMORY;
-
-void PutLittleEndian32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-void Append(std::vector<std::uint8_t>& bytes, const char* text) { bytes.insert(bytes.end(), text, text + 4); }
-
-void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int width) {
-  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-// An 8-bit mono 22050 Hz PCM WAVE image with `samples` bytes of silence.
-std::vector<std::uint8_t> WaveImage(std::uint32_t samples) {
-  std::vector<std::uint8_t> w;
-  Append(w, "RIFF");
-  AppendLittleEndian(w, 0, 4);  // filled below
-  Append(w, "WAVE");
-  Append(w, "fmt ");
-  AppendLittleEndian(w, 16, 4);
-  AppendLittleEndian(w, 1, 2);  // PCM
-  AppendLittleEndian(w, 1, 2);  // one channel
-  AppendLittleEndian(w, 22050, 4);
-  AppendLittleEndian(w, 22050, 4);  // bytes per second
-  AppendLittleEndian(w, 1, 2);      // block align
-  AppendLittleEndian(w, 8, 2);      // bits per sample
-  Append(w, "data");
-  AppendLittleEndian(w, samples, 4);
-  w.insert(w.end(), samples, 0x80);
-  PutLittleEndian32(w, 4, static_cast<std::uint32_t>(w.size() - 8));
-  return w;
-}
 
 LPCSTR AsSound(const std::vector<std::uint8_t>& image) { return reinterpret_cast<LPCSTR>(image.data()); }
 

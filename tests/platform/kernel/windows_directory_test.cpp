@@ -8,33 +8,10 @@
 #include <string>
 
 #include "tests/platform/kernel/temporary_windows_directory.h"
+#include "tests/support/scoped_variable.h"
 
 namespace platform {
 namespace {
-
-// Sets an environment variable (or removes it) for one scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (saved_) {
-      ::setenv(name_, saved_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 TEST(WindowsDirectory, FollowsXdgConfigHomeElseHome) {
   ScopedVariable home("HOME", "/home/someone");
