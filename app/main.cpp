@@ -7,6 +7,9 @@
 //   quib            the configure dialog
 //   quib --help     the usage, also without a display
 //
+// The platform runs on the backend that QUIB_BACKEND names, or else on the
+// first of its backends that can run here.
+//
 // Exit status: 0 when the program ran (SaverMain's value is a Windows value:
 // 1 after the configure dialog is no failure), 1 for a bad command line, 2
 // when the program cannot start.
@@ -16,12 +19,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/backend/sdl_backend.h"
+#include "platform/backend/backend_table.h"
 #include "platform/gdi/font.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
@@ -32,6 +36,8 @@
 
 namespace {
 
+constexpr const char* APPLICATION_NAME = "quib";
+constexpr const char* BACKEND_VARIABLE = "QUIB_BACKEND";
 constexpr int RAN = 0;
 constexpr int BAD_COMMAND_LINE = 1;
 constexpr int START_FAILED = 2;
@@ -54,17 +60,23 @@ HINSTANCE PreviousInstance() {
   return heldByAnother ? programInstance : 0;
 }
 
+// The backend the environment names; empty for the platform's choice.
+std::string BackendName() {
+  const char* named = std::getenv(BACKEND_VARIABLE);
+  return named != nullptr ? named : "";
+}
+
 bool StartOnDesktop() {
   std::string error;
-  std::unique_ptr<platform::Backend> backend = platform::CreateSdlBackend(&error);
+  std::unique_ptr<platform::Backend> backend = platform::ChooseBackend(platform::Backends(), BackendName(), &error);
   if (!backend) {
-    std::fprintf(stderr, "quib: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
     return false;
   }
-  platform::StartPlatform(std::move(backend));
+  platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
   platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   if (!platform::LoadDialogFont(&error)) {
-    std::fprintf(stderr, "quib: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
     platform::StopPlatform();
     return false;
   }

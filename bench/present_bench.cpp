@@ -60,7 +60,7 @@ void BM_PresentFullHD(benchmark::State& state, const char* videoDriver) {
     return;
   }
   auto& sdl = static_cast<platform::SdlBackend&>(*backend);
-  sdl.createWindow(BENCH_WINDOW, {platform::WindowKind::Dialog, {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}, "present"});
+  sdl.createWindow(BENCH_WINDOW, {{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}, "present"});
   platform::Surface surface(SCREEN_WIDTH, SCREEN_HEIGHT);
   sdl.present(BENCH_WINDOW, surface);
   sdl.showChangedWindows();  // the first frame uploads the whole surface

@@ -1,6 +1,9 @@
 #include "platform/platform.h"
 
+#include <utility>
+
 #include "platform/controls/control_classes.h"
+#include "platform/core/application_name.h"
 #include "platform/user/dialog_class.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_lifecycle.h"
@@ -8,9 +11,10 @@
 
 namespace platform {
 
-void StartPlatform(std::unique_ptr<Backend> backend) {
+void StartPlatform(PlatformStart start) {
   if (HasBackend()) StopPlatform();
-  InstallBackend(std::move(backend));
+  SetApplicationName(std::move(start.applicationName));
+  InstallBackend(std::move(start.backend));
   ResetUserState();
   ResetImeState();
   RegisterControlClasses();

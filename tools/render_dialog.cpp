@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
   std::string fontError;
   platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   if (!platform::LoadDialogFont(&fontError)) std::fprintf(stderr, "render_dialog: %s\n", fontError.c_str());
-  platform::StartPlatform(std::make_unique<platform::HeadlessBackend>(SCREEN_WIDTH, SCREEN_HEIGHT));
+  platform::StartPlatform({"render_dialog", std::make_unique<platform::HeadlessBackend>(SCREEN_WIDTH, SCREEN_HEIGHT)});
   RegisterProgramResources();
   if (!templateFile.empty()) {
     std::optional<DialogTemplate> dialog = ReadTemplateFile(templateFile);

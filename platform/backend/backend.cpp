@@ -14,7 +14,7 @@ std::unique_ptr<Backend>& Installed() {
 
 Backend& CurrentBackend() {
   if (!Installed()) {
-    std::fprintf(stderr, "quib: no display backend installed\n");
+    std::fprintf(stderr, "no display backend installed: the platform is not running\n");
     std::abort();
   }
   return *Installed();

@@ -18,18 +18,46 @@ namespace platform {
 
 struct IconImage;
 
-enum class WindowKind {
-  Saver,   // topmost popup covering the primary monitor, input grabbed
-  Dialog,  // ordinary desktop window with the desktop's title bar
+// How the desktop is to treat a top-level window. The window system decides
+// it once, when it makes the window, and a backend carries it out as given,
+// deciding nothing of its own.
+enum class WindowFrame {
+  Desktop,     // the desktop's frame and title bar around the client rectangle given
+  FullScreen,  // no frame and no taskbar entry; fills the primary monitor, whatever the rectangle given
+};
+
+enum class StackingLayer {
+  Normal,    // stacked among the desktop's windows as the desktop likes
+  AboveAll,  // in front of every window of the desktop, its panels included
+};
+
+// A grab holds while its window has the desktop's keyboard focus and ends
+// when the window loses it, so that a window in front can take the input over.
+enum class InputGrab {
+  None,
+  Keyboard,            // every key comes to this window
+  KeyboardAndPointer,  // and the pointer too, kept from leaving the window
+};
+
+struct WindowPolicy {
+  WindowFrame frame = WindowFrame::Desktop;
+  bool dialog = false;  // the desktop's dialog type of window, else an ordinary one
+  StackingLayer layer = StackingLayer::Normal;
+  InputGrab grab = InputGrab::None;
+  HWND modalFor = 0;  // the top-level window this one is modal for, 0 for none
+  // Black windows cover every monitor but the primary while this window
+  // exists; input on them counts as input on this window.
+  bool coverOtherMonitors = false;
+
+  bool operator==(const WindowPolicy&) const = default;
 };
 
 struct TopLevelDesc {
-  WindowKind kind = WindowKind::Dialog;
   Rect screenRect;              // client area in screen coordinates
   std::string titleUtf8;
-  HWND owner = 0;               // top-level owner, 0 for none
   const IconImage* icon = nullptr;
   bool visible = true;
+  WindowPolicy policy;
 };
 
 enum class EventKind {

@@ -38,11 +38,10 @@ std::vector<HWND> HeadlessBackend::windows() const {
 void HeadlessBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   HeadlessWindow record;
   record.handle = window;
-  record.kind = desc.kind;
   record.screenRect = desc.screenRect;
   record.titleUtf8 = desc.titleUtf8;
-  record.owner = desc.owner;
   record.visible = desc.visible;
+  record.policy = desc.policy;
   windows_[window] = record;
   creationOrder_.push_back(window);
 }

@@ -1,5 +1,6 @@
 // A backend without a display, for tests and rendering tools: a virtual
-// clock, a screen of a chosen size, top-level windows kept as records, the
+// clock, a screen of a chosen size, top-level windows kept as records (with
+// the policy they were made with, which is not carried out), the
 // presented surfaces kept for reading pixels, a queue of input events and a
 // script of actions that run whenever the window system waits.
 #pragma once
@@ -26,11 +27,10 @@ class HeadlessStall : public std::runtime_error {
 
 struct HeadlessWindow {
   HWND handle = 0;
-  WindowKind kind = WindowKind::Dialog;
   Rect screenRect;          // client area in screen coordinates
   std::string titleUtf8;
-  HWND owner = 0;
   bool visible = false;
+  WindowPolicy policy;      // as the window system gave it
   Surface* surface = nullptr;  // the surface last presented, nullptr before the first present
   int presentCount = 0;
 };

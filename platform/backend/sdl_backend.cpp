@@ -1,6 +1,10 @@
 #include "platform/backend/sdl_backend.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/application_name.h"
 
 namespace platform {
 
@@ -51,7 +55,30 @@ bool ScreenlessDriverNotAskedFor() {
   return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
 }
 
+// Black borderless windows in front of every monitor but the primary one.
+std::vector<std::unique_ptr<SdlWindow>> CoversOfOtherMonitors(PresenterChoice& presenter) {
+  std::vector<std::unique_ptr<SdlWindow>> covers;
+  for (int display = PRIMARY_DISPLAY + 1; display < SDL_GetNumVideoDisplays(); ++display) {
+    SdlWindowOptions options;
+    options.screenRect = DisplayRect(display);
+    options.borderless = true;
+    options.onTop = true;
+    if (std::unique_ptr<SdlWindow> cover = SdlWindow::Create(options, presenter, nullptr)) {
+      covers.push_back(std::move(cover));
+    }
+  }
+  return covers;
+}
+
 }  // namespace
+
+bool SdlBackendUsable() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  return false;
+}
 
 std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
   SetDesktopHints();
@@ -80,42 +107,31 @@ int SdlBackend::screenHeight() const { return DisplayRect(PRIMARY_DISPLAY).heigh
 std::uint32_t SdlBackend::now() { return SDL_GetTicks(); }
 
 void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
-  bool saver = desc.kind == WindowKind::Saver;
-  bool overSaver = !saver && inFrontOfSaver(desc.owner);
+  const WindowPolicy& policy = desc.policy;
+  const bool fullScreen = policy.frame == WindowFrame::FullScreen;
   SdlWindowOptions options;
   options.titleUtf8 = desc.titleUtf8;
-  options.screenRect = saver ? DisplayRect(PRIMARY_DISPLAY) : desc.screenRect;
-  options.borderless = saver;
-  options.onTop = saver || overSaver;
+  options.screenRect = fullScreen ? DisplayRect(PRIMARY_DISPLAY) : desc.screenRect;
+  options.borderless = fullScreen;
+  options.dialog = policy.dialog;
+  options.onTop = policy.layer == StackingLayer::AboveAll;
   options.visible = desc.visible;
   options.icon = desc.icon;
   std::string error;
   std::unique_ptr<SdlWindow> sdl = SdlWindow::Create(options, presenter_, &error);
   if (!sdl) {
-    std::fprintf(stderr, "quib: cannot make a window: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: cannot make a window: %s\n", ApplicationName().c_str(), error.c_str());
     return;
   }
-  if (TopLevel* owner = find(desc.owner)) sdl->setModalFor(*owner->sdl);
+  if (TopLevel* owner = find(policy.modalFor)) sdl->setModalFor(*owner->sdl);
   // SDL holds a window's grab only while that window has the keyboard focus.
-  if (saver) sdl->setInputGrab(true, true);
-  if (overSaver) sdl->setInputGrab(false, true);
-  SdlWindow& created = *sdl;
-  windows_[window] = TopLevel{std::move(sdl), desc.kind, desc.owner};
-  if (!saver) return;
-  coverOtherMonitors();
-  if (desc.visible) created.raiseAndFocus();
+  if (policy.grab != InputGrab::None) sdl->setInputGrab(policy.grab == InputGrab::KeyboardAndPointer, true);
+  TopLevel created{std::move(sdl), {}};
+  if (policy.coverOtherMonitors) created.covers = CoversOfOtherMonitors(presenter_);
+  windows_[window] = std::move(created);
 }
 
-void SdlBackend::destroyWindow(HWND window) {
-  auto it = windows_.find(window);
-  if (it == windows_.end()) return;
-  bool hadFocus = it->second.sdl->hasKeyboardFocus();
-  HWND owner = it->second.owner;
-  if (it->second.kind == WindowKind::Saver) covers_.clear();
-  windows_.erase(it);
-  // As on Windows, the owner takes the focus back from an owned window that goes.
-  if (TopLevel* next = find(owner); next && hadFocus) next->sdl->raiseAndFocus();
-}
+void SdlBackend::destroyWindow(HWND window) { windows_.erase(window); }
 
 void SdlBackend::setWindowRect(HWND window, const Rect& screenRect) {
   if (TopLevel* t = find(window)) t->sdl->setRect(screenRect);
@@ -178,48 +194,30 @@ bool SdlBackend::playSound(const std::uint8_t* wave, std::size_t size) { return 
 void SdlBackend::stopSound() { audio_.stop(); }
 
 void SdlBackend::showChangedWindows() {
-  for (auto& [handle, t] : windows_) {
-    if (t.sdl->needsFrame()) t.sdl->showFrame();
-  }
-  for (auto& cover : covers_) {
+  for (auto& [handle, t] : windows_) t.showFrame();
+}
+
+bool SdlBackend::TopLevel::needsFrame() const {
+  return sdl->needsFrame() || std::any_of(covers.begin(), covers.end(), [](const auto& c) { return c->needsFrame(); });
+}
+
+void SdlBackend::TopLevel::showFrame() {
+  if (sdl->needsFrame()) sdl->showFrame();
+  for (auto& cover : covers) {
     if (cover->needsFrame()) cover->showFrame();
   }
+}
+
+SdlWindow* SdlBackend::TopLevel::findCover(Uint32 sdlWindowId) {
+  for (auto& cover : covers) {
+    if (cover->id() == sdlWindowId) return cover.get();
+  }
+  return nullptr;
 }
 
 SdlBackend::TopLevel* SdlBackend::find(HWND window) {
   auto it = windows_.find(window);
   return it == windows_.end() ? nullptr : &it->second;
-}
-
-HWND SdlBackend::saverWindow() const {
-  for (const auto& [handle, t] : windows_) {
-    if (t.kind == WindowKind::Saver) return handle;
-  }
-  return 0;
-}
-
-// True when the owner chain reaches the saver window.
-bool SdlBackend::inFrontOfSaver(HWND owner) const {
-  for (std::size_t step = 0; owner != 0 && step <= windows_.size(); ++step) {
-    auto it = windows_.find(owner);
-    if (it == windows_.end()) return false;
-    if (it->second.kind == WindowKind::Saver) return true;
-    owner = it->second.owner;
-  }
-  return false;
-}
-
-void SdlBackend::coverOtherMonitors() {
-  covers_.clear();
-  for (int display = PRIMARY_DISPLAY + 1; display < SDL_GetNumVideoDisplays(); ++display) {
-    SdlWindowOptions options;
-    options.screenRect = DisplayRect(display);
-    options.borderless = true;
-    options.onTop = true;
-    if (std::unique_ptr<SdlWindow> cover = SdlWindow::Create(options, presenter_, nullptr)) {
-      covers_.push_back(std::move(cover));
-    }
-  }
 }
 
 SdlBackend::TopLevel* SdlBackend::findById(Uint32 sdlWindowId) {
@@ -230,18 +228,18 @@ SdlBackend::TopLevel* SdlBackend::findById(Uint32 sdlWindowId) {
 }
 
 SdlWindow* SdlBackend::findCover(Uint32 sdlWindowId) {
-  for (auto& cover : covers_) {
-    if (cover->id() == sdlWindowId) return cover.get();
+  for (auto& [handle, t] : windows_) {
+    if (SdlWindow* cover = t.findCover(sdlWindowId)) return cover;
   }
   return nullptr;
 }
 
-// Input on a cover window counts as input on the saver window.
+// Input on a cover counts as input on the window it belongs to.
 std::optional<EventWindow> SdlBackend::eventWindow(Uint32 sdlWindowId) {
-  for (const auto& [handle, t] : windows_) {
+  for (auto& [handle, t] : windows_) {
     if (t.sdl->id() == sdlWindowId) return EventWindow{handle, t.sdl->origin()};
+    if (SdlWindow* cover = t.findCover(sdlWindowId)) return EventWindow{handle, cover->origin()};
   }
-  if (SdlWindow* cover = findCover(sdlWindowId)) return EventWindow{saverWindow(), cover->origin()};
   return std::nullopt;
 }
 
@@ -258,13 +256,7 @@ std::optional<InputEvent> SdlBackend::handle(const SDL_Event& event) {
 }
 
 bool SdlBackend::framePending() const {
-  for (const auto& [handle, t] : windows_) {
-    if (t.sdl->needsFrame()) return true;
-  }
-  for (const auto& cover : covers_) {
-    if (cover->needsFrame()) return true;
-  }
-  return false;
+  return std::any_of(windows_.begin(), windows_.end(), [](const auto& entry) { return entry.second.needsFrame(); });
 }
 
 void SdlBackend::showFrameIfDue() {

@@ -1,11 +1,11 @@
 // The backend of a real desktop, on SDL2. Each top-level window is one SDL
-// window. The saver window is a borderless topmost window over the primary
-// monitor that holds keyboard and mouse, with every other monitor covered in
-// black while it exists; dialogs are ordinary desktop windows, modal for
-// their owner, and those in front of the saver stay on top of it and take
-// the keyboard over while they are active. Changed surfaces are shown at
-// most once per display frame. Sound plays on an SDL audio device opened on
-// first use.
+// window, made as its policy says: a full-screen one is borderless over the
+// primary monitor, one above everything is always on top, a grab is SDL's
+// (held while the window has the keyboard focus), a modal window is modal
+// for its owner's SDL window, and covers of the other monitors are black
+// borderless windows on top that live as long as their window. Changed
+// surfaces are shown at most once per display frame. Sound plays on an SDL
+// audio device opened on first use.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,9 @@
 
 namespace platform {
 
+// Whether the environment names a display for SDL (X11 or Wayland), or
+// chooses SDL's video driver itself, as tests do.
+bool SdlBackendUsable();
 // Null, with the reason in *error, when no display can be opened.
 std::unique_ptr<Backend> CreateSdlBackend(std::string* error);
 
@@ -58,8 +61,11 @@ class SdlBackend final : public Backend {
  private:
   struct TopLevel {
     std::unique_ptr<SdlWindow> sdl;
-    WindowKind kind = WindowKind::Dialog;
-    HWND owner = 0;
+    std::vector<std::unique_ptr<SdlWindow>> covers;  // black windows over the other monitors
+
+    bool needsFrame() const;
+    void showFrame();  // of the window and its covers, those that changed
+    SdlWindow* findCover(Uint32 sdlWindowId);
   };
 
   // Ends SDL once everything below it is gone: it is destroyed last.
@@ -73,9 +79,6 @@ class SdlBackend final : public Backend {
   TopLevel* find(HWND window);
   TopLevel* findById(Uint32 sdlWindowId);
   SdlWindow* findCover(Uint32 sdlWindowId);
-  HWND saverWindow() const;
-  bool inFrontOfSaver(HWND owner) const;
-  void coverOtherMonitors();
   std::optional<EventWindow> eventWindow(Uint32 sdlWindowId);
   std::optional<InputEvent> handle(const SDL_Event& event);
   bool framePending() const;
@@ -84,7 +87,6 @@ class SdlBackend final : public Backend {
 
   SdlSession session_;
   std::map<HWND, TopLevel> windows_;
-  std::vector<std::unique_ptr<SdlWindow>> covers_;  // black windows over the other monitors
   SdlAudio audio_;
   PresenterChoice presenter_ = PresenterChoice::Undecided;
   std::uint32_t frameMs_;

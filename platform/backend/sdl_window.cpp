@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/kernel/resources.h"
+#include "platform/core/icon_image.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+constexpr const char* DIALOG_WINDOW_TYPE = "_NET_WM_WINDOW_TYPE_DIALOG";
 
 Uint32 WindowFlags(const SdlWindowOptions& options) {
   Uint32 flags = options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
@@ -34,8 +35,11 @@ void SetIcon(SDL_Window* window, const IconImage& icon) {
 std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, PresenterChoice& presenter,
                                              std::string* error) {
   const Rect& r = options.screenRect;
+  // SDL reads the window type (X11 only) when it makes the window.
+  SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, options.dialog ? DIALOG_WINDOW_TYPE : "");
   SDL_Window* window = SDL_CreateWindow(options.titleUtf8.c_str(), r.left, r.top, std::max(1, r.width()),
                                         std::max(1, r.height()), WindowFlags(options));
+  SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
   if (!window) {
     if (error) *error = SDL_GetError();
     return nullptr;

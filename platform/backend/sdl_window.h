@@ -21,6 +21,7 @@ struct SdlWindowOptions {
   std::string titleUtf8;
   Rect screenRect;  // client area in screen coordinates
   bool borderless = false;
+  bool dialog = false;  // the desktop's dialog type of window
   bool onTop = false;
   bool visible = true;
   const IconImage* icon = nullptr;
@@ -38,7 +39,6 @@ class SdlWindow {
 
   Uint32 id() const { return SDL_GetWindowID(window_); }
   Point origin() const;  // the client area's top left on the screen
-  bool hasKeyboardFocus() const { return SDL_GetKeyboardFocus() == window_; }
 
   void setRect(const Rect& screenRect);
   void setTitle(const std::string& titleUtf8);

@@ -8,6 +8,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/system_icons.h"
+#include "platform/kernel/resources.h"
 #include "platform/win16/user.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 // DrawIcon draws one through a device context; alpha 0 is transparent.
 #pragma once
 
-#include "platform/kernel/resources.h"
+#include "platform/core/icon_image.h"
 #include "platform/win16/types.h"
 
 namespace platform {

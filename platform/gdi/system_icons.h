@@ -2,7 +2,7 @@
 // IDI_ASTERISK, IDI_QUESTION, IDI_APPLICATION), in the Windows 3.1 manner.
 #pragma once
 
-#include "platform/kernel/resources.h"
+#include "platform/core/icon_image.h"
 #include "platform/win16/types.h"
 
 namespace platform {

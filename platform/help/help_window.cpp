@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-constexpr const char* HELP_CLASS_NAME = "QuibHelpWindow";
+constexpr const char* HELP_CLASS_NAME = "MS_WINHELP";  // the class of the Windows help application's window
 constexpr DWORD HELP_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr int TEXT_ID = 100;
 constexpr int CLOSE_ID = IDCANCEL;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/icon_image.h"
 #include "platform/win16/types.h"
 
 namespace platform {
@@ -28,12 +29,6 @@ struct DialogTemplate {
   std::string fontFace;   // UTF-8, e.g. "ＭＳ ゴシック"
   int fontPoints = 12;
   std::vector<DialogItemTemplate> items;  // template order = tab order
-};
-
-struct IconImage {
-  int width = 32;
-  int height = 32;
-  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, alpha 0 transparent, row by row
 };
 
 struct HelpTopic {

@@ -5,11 +5,12 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/core/application_name.h"
+
 namespace platform {
 
 namespace {
 
-constexpr std::string_view APPLICATION_FOLDER = "quib";
 constexpr mode_t DIRECTORY_MODE = 0700;
 
 // An environment variable holding an absolute path; relative ones are
@@ -28,6 +29,7 @@ bool IsDirectory(const std::string& path) {
 }  // namespace
 
 std::string WindowsDirectory() {
+  if (ApplicationName().empty()) return "";
   std::optional<std::string> base = AbsolutePathFrom("XDG_CONFIG_HOME");
   if (!base) {
     const std::optional<std::string> home = AbsolutePathFrom("HOME");
@@ -35,7 +37,7 @@ std::string WindowsDirectory() {
     base = *home + "/.config";
   }
   while (base->size() > 1 && base->back() == '/') base->pop_back();
-  return *base + "/" + std::string(APPLICATION_FOLDER);
+  return *base + "/" + ApplicationName();
 }
 
 std::optional<std::string> WindowsDirectoryPath(std::string_view fileName) {

@@ -1,6 +1,7 @@
 // The "Windows directory": where bare file names such as "quib.ini" and
-// "quib.dat" live, ${XDG_CONFIG_HOME:-$HOME/.config}/quib. The environment is
-// read at every call, so a test can point it at a directory of its own.
+// "quib.dat" live, ${XDG_CONFIG_HOME:-$HOME/.config}/ followed by the
+// application's name. The environment is read at every call, so a test can
+// point it at a directory of its own.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,7 @@
 namespace platform {
 
 // The directory without a trailing '/'; empty when neither XDG_CONFIG_HOME
-// nor HOME names an absolute directory.
+// nor HOME names an absolute directory, or when the program gave no name.
 std::string WindowsDirectory();
 
 // The path of a bare file name in the directory. None for a name that could

@@ -19,7 +19,6 @@ namespace platform::testing {
 namespace {
 
 constexpr const char* CONFIG_HOME_VARIABLE = "XDG_CONFIG_HOME";
-constexpr const char* PROGRAM_DIRECTORY = "quib";
 
 struct KeyOfCharacter {
   WORD vk = 0;
@@ -61,7 +60,7 @@ std::string CharacterFor(WORD vk, bool shift) {
 }
 
 std::filesystem::path MakeTemporaryDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quib-session-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "headless-session-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("headless session: cannot make a temporary directory");
   return pattern;
 }
@@ -97,7 +96,7 @@ HeadlessSession::HeadlessSession(int screenWidth, int screenHeight) {
   setenv(CONFIG_HOME_VARIABLE, configHome_.c_str(), 1);
   auto backend = std::make_unique<HeadlessBackend>(screenWidth, screenHeight);
   backend_ = backend.get();
-  StartPlatform(std::move(backend));
+  StartPlatform({APPLICATION_NAME, std::move(backend)});
 }
 
 HeadlessSession::~HeadlessSession() {
@@ -111,7 +110,7 @@ HeadlessSession::~HeadlessSession() {
   }
 }
 
-std::filesystem::path HeadlessSession::windowsDirectory() const { return configHome_ / PROGRAM_DIRECTORY; }
+std::filesystem::path HeadlessSession::windowsDirectory() const { return configHome_ / APPLICATION_NAME; }
 
 void HeadlessSession::then(std::function<void()> action, std::uint32_t afterMs) {
   backend_->schedule(std::move(action), afterMs);

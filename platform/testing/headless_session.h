@@ -30,6 +30,9 @@ struct Modifiers {
 
 class HeadlessSession {
  public:
+  // The name the session gives the platform: its Windows directory's.
+  static constexpr const char* APPLICATION_NAME = "session";
+
   // Starts the platform on a HeadlessBackend of this screen size and points
   // XDG_CONFIG_HOME at a fresh temporary directory.
   explicit HeadlessSession(int screenWidth = HeadlessBackend::DEFAULT_SCREEN_WIDTH,

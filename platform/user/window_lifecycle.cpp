@@ -10,6 +10,7 @@
 #include "platform/user/input_router.h"
 #include "platform/user/painting.h"
 #include "platform/user/user_state.h"
+#include "platform/user/window_policy.h"
 #include "platform/user/window_tree.h"
 #include "platform/user/z_order.h"
 #include "platform/win16.h"
@@ -22,14 +23,6 @@ constexpr LRESULT CREATE_REFUSED = -1;
 
 bool IsClassName(LPCSTR name) { return name != nullptr && !IS_INTRESOURCE(name) && name[0] != '\0'; }
 
-// A topmost popup without a caption is the saver's kind of window: it covers
-// the screen and holds the input; everything else is an ordinary desktop
-// window.
-WindowKind KindOf(DWORD style, DWORD exStyle) {
-  const bool topmostPopup = (exStyle & WS_EX_TOPMOST) != 0 && (style & WS_POPUP) != 0;
-  return topmostPopup && (style & WS_CAPTION) == 0 ? WindowKind::Saver : WindowKind::Dialog;
-}
-
 void AttachChild(Window& record, Window& parent) {
   record.parent = parent.handle;
   parent.children.push_back(record.handle);
@@ -41,12 +34,11 @@ void AttachTopLevel(Window& record, HWND ownerArgument) {
   BringToFront(record.handle);
   record.surface = std::make_unique<Surface>(record.rect.width(), record.rect.height());
   TopLevelDesc desc;
-  desc.kind = KindOf(record.style, record.exStyle);
   desc.screenRect = record.rect;
   desc.titleUtf8 = Cp932ToUtf8(record.text);
-  desc.owner = record.owner;
   desc.icon = FindIconImage(record.windowClass->icon);
   desc.visible = false;
+  desc.policy = PolicyOf(record);
   CurrentBackend().createWindow(record.handle, desc);
 }
 

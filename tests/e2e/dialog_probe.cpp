@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dialog_probe: %s\n", error.c_str());
     return 2;
   }
-  platform::StartPlatform(std::move(backend));
+  platform::StartPlatform({"dialog_probe", std::move(backend)});
   platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   RegisterProbeDialog();
   if (imeOff) WINNLSEnableIME(0, FALSE);

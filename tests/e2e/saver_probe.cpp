@@ -41,7 +41,7 @@ int main() {
     std::fprintf(stderr, "saver_probe: no display: %s\n", error.c_str());
     return NO_DISPLAY;
   }
-  platform::StartPlatform(std::move(backend));
+  platform::StartPlatform({"quib", std::move(backend)});
   platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   RegisterProgramResources();
   LoadAppName();

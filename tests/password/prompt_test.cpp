@@ -118,6 +118,8 @@ TEST_F(Prompt, OpensCentredWithTitleIconAndFocus) {
                   LoadIcon(0, IDI_EXCLAMATION));
         EXPECT_EQ(session.focusWindow(), Edit());
         EXPECT_EQ(session.activeWindow(), prompt);
+        EXPECT_EQ(session.backend().window(prompt)->policy.modalFor, owner);
+        EXPECT_TRUE(session.backend().window(prompt)->policy.dialog);
         // Asking again for the greyed state answers the state it already had.
         EXPECT_EQ(EnableMenuItem(GetSystemMenu(prompt, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED),
                   MF_DISABLED | MF_GRAYED);

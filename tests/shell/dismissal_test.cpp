@@ -29,6 +29,7 @@ class Dismissal : public SaverFlow {
           EXPECT_EQ(DialogCount(), 0);
           EXPECT_EQ(session.focusWindow(), saverWindow);
           EXPECT_EQ(session.activeWindow(), saverWindow);
+          EXPECT_EQ(session.backend().activatedWindow(), saverWindow) << "the desktop's focus is back on the saver";
           EXPECT_EQ(promptActive, 0);
           saverWentOn = true;
         },
@@ -107,6 +108,11 @@ TEST_F(Dismissal, CancelAndEscapeKeepTheSaverRunning) {
         [this, byEscape] {
           const HWND prompt = PasswordDialog();
           ASSERT_NE(prompt, 0);
+          const platform::WindowPolicy& policy = session.backend().window(prompt)->policy;
+          EXPECT_EQ(policy.layer, platform::StackingLayer::AboveAll) << "in front of the saver";
+          EXPECT_EQ(policy.grab, platform::InputGrab::Keyboard);
+          EXPECT_EQ(policy.modalFor, saverWindow);
+          EXPECT_TRUE(policy.dialog);
           session.typeText("Kelmina");
           if (byEscape) {
             session.pressKey(VK_ESCAPE);

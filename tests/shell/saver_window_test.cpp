@@ -128,7 +128,11 @@ TEST_F(SaverWindow, CoversTheScreenAsATopmostPopupWithoutPointer) {
         EXPECT_EQ(rect.bottom, session.backend().screenHeight());
         EXPECT_EQ(static_cast<DWORD>(GetWindowLong(saverWindow, GWL_STYLE)) & ~WS_DISABLED, WS_POPUP | WS_VISIBLE);
         EXPECT_NE(GetWindowLong(saverWindow, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
-        EXPECT_EQ(session.backend().window(saverWindow)->kind, platform::WindowKind::Saver);
+        const platform::WindowPolicy& policy = session.backend().window(saverWindow)->policy;
+        EXPECT_EQ(policy.frame, platform::WindowFrame::FullScreen);
+        EXPECT_EQ(policy.layer, platform::StackingLayer::AboveAll);
+        EXPECT_EQ(policy.grab, platform::InputGrab::KeyboardAndPointer);
+        EXPECT_TRUE(policy.coverOtherMonitors);
         EXPECT_FALSE(session.backend().cursorVisible());
         EXPECT_EQ(session.activeWindow(), saverWindow);
         checked = true;

@@ -52,7 +52,7 @@ class SdlBackendTest : public ::testing::Test {
 TEST_F(SdlBackendTest, WaitingEndsAtTheDeadline) {
   std::uint32_t deadline = backend_->now() + 20;
   Surface surface(32, 32, 0xFFFFFF);
-  backend_->createWindow(1, TopLevelDesc{WindowKind::Dialog, {10, 10, 42, 42}, "Probe"});
+  backend_->createWindow(1, TopLevelDesc{{10, 10, 42, 42}, "Probe"});
   backend_->present(1, surface);
   while (backend_->waitEvent(deadline)) {
   }

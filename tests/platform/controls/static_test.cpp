@@ -8,6 +8,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/icons.h"
 #include "platform/gdi/style_painter.h"
+#include "platform/kernel/resources.h"
 #include "platform/testing/headless_session.h"
 
 namespace platform {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/device_context.h"
+#include "platform/kernel/resources.h"
 #include "platform/win16/user.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
-// For tests: points XDG_CONFIG_HOME at a fresh temporary directory for the
-// object's life, so that bare file names resolve to <temporary>/quib, and
-// removes it afterwards. The Windows directory itself is not created: the
-// first write does that.
+// For tests: points XDG_CONFIG_HOME at a fresh temporary directory and names
+// the application "quib" for the object's life, so that bare file names
+// resolve to <temporary>/quib, and removes the directory afterwards. The
+// Windows directory itself is not created: the first write does that.
 #pragma once
 
 #include <cstdlib>
@@ -11,17 +11,23 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/application_name.h"
+
 namespace platform {
 
 class TemporaryWindowsDirectory {
  public:
-  TemporaryWindowsDirectory() {
+  static constexpr const char* APPLICATION = "quib";
+
+  TemporaryWindowsDirectory() : savedName_(ApplicationName()) {
+    SetApplicationName(APPLICATION);
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) saved_ = old;
     std::string pattern = (std::filesystem::temp_directory_path() / "quib-test-XXXXXX").string();
     if (::mkdtemp(pattern.data())) base_ = pattern;
     ::setenv("XDG_CONFIG_HOME", base_.c_str(), 1);
   }
   ~TemporaryWindowsDirectory() {
+    SetApplicationName(savedName_);
     if (saved_) {
       ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
     } else {
@@ -34,7 +40,7 @@ class TemporaryWindowsDirectory {
   TemporaryWindowsDirectory& operator=(const TemporaryWindowsDirectory&) = delete;
 
   // The directory bare names resolve to.
-  std::string directory() const { return base_ + "/quib"; }
+  std::string directory() const { return base_ + "/" + APPLICATION; }
   std::string path(const std::string& name) const { return directory() + "/" + name; }
 
   // Writes a file in the directory, creating the directory if needed.
@@ -50,6 +56,7 @@ class TemporaryWindowsDirectory {
   }
 
  private:
+  std::string savedName_;
   std::string base_;
   std::optional<std::string> saved_;
 };

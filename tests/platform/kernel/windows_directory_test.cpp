@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/application_name.h"
 #include "tests/platform/kernel/temporary_windows_directory.h"
 #include "tests/support/scoped_variable.h"
 
 namespace platform {
 namespace {
 
-TEST(WindowsDirectory, FollowsXdgConfigHomeElseHome) {
+TEST(WindowsDirectory, FollowsXdgConfigHomeElseHomeAndIsNamedForTheApplication) {
+  TemporaryWindowsDirectory windows;  // names the application "quib"
   ScopedVariable home("HOME", "/home/someone");
   {
     ScopedVariable xdg("XDG_CONFIG_HOME", "/tmp/config/");
@@ -22,6 +24,15 @@ TEST(WindowsDirectory, FollowsXdgConfigHomeElseHome) {
   for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/config"}) {
     ScopedVariable xdg("XDG_CONFIG_HOME", ignored);
     EXPECT_EQ(WindowsDirectory(), "/home/someone/.config/quib") << (ignored ? ignored : "unset");
+  }
+  {
+    ScopedVariable noXdg("XDG_CONFIG_HOME", nullptr);
+    SetApplicationName("other");
+    EXPECT_EQ(WindowsDirectory(), "/home/someone/.config/other");
+    SetApplicationName("");
+    EXPECT_EQ(WindowsDirectory(), "") << "no name, no directory";
+    EXPECT_FALSE(CreateWindowsDirectory());
+    SetApplicationName(TemporaryWindowsDirectory::APPLICATION);
   }
   ScopedVariable xdg("XDG_CONFIG_HOME", nullptr);
   ScopedVariable noHome("HOME", nullptr);

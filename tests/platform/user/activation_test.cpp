@@ -129,8 +129,10 @@ TEST_F(Activation, DestroyingTheActiveWindowActivatesItsOwner) {
   ASSERT_EQ(GetActiveWindow(), owned);
   DestroyWindow(owned);
   EXPECT_EQ(GetActiveWindow(), owner);
+  EXPECT_EQ(session.backend().activatedWindow(), owner) << "the desktop's focus goes back to the owner";
   DestroyWindow(owner);
   EXPECT_EQ(GetActiveWindow(), other);
+  EXPECT_EQ(session.backend().activatedWindow(), other);
 }
 
 // A click on a disabled window that owns a modal dialog activates the dialog

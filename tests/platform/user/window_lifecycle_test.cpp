@@ -34,7 +34,7 @@ TEST_F(WindowLifecycle, CreateSendsCreateWithTheArguments) {
   EXPECT_EQ(GetWindowLong(window, GWL_EXSTYLE), static_cast<LONG>(WS_EX_TOPMOST));
   EXPECT_EQ(session.windowTextUtf8(window), "タイトル");
   EXPECT_EQ(session.backend().window(window)->titleUtf8, "タイトル");
-  EXPECT_EQ(session.backend().window(window)->kind, platform::WindowKind::Saver);
+  EXPECT_EQ(session.backend().window(window)->policy.frame, platform::WindowFrame::FullScreen);
   EXPECT_FALSE(IsWindowVisible(window));
 }
 

@@ -1,0 +1,54 @@
+#include "platform/backend/backend_table.h"
+
+#include <utility>
+
+#include "platform/backend/sdl_backend.h"
+
+namespace platform {
+
+namespace {
+
+constexpr BackendEntry BACKENDS[] = {
+    {"sdl", SdlBackendUsable, CreateSdlBackend},
+};
+
+std::string KnownNames(std::span<const BackendEntry> table) {
+  std::string names;
+  for (const BackendEntry& entry : table) {
+    if (!names.empty()) names += ", ";
+    names += entry.name;
+  }
+  return names;
+}
+
+void Report(std::string* error, std::string reason) {
+  if (error) *error = std::move(reason);
+}
+
+std::unique_ptr<Backend> CreateNamed(std::span<const BackendEntry> table, std::string_view name, std::string* error) {
+  for (const BackendEntry& entry : table) {
+    if (entry.name == name) return entry.create(error);
+  }
+  Report(error, "there is no backend named \"" + std::string(name) + "\" (there are: " + KnownNames(table) + ")");
+  return nullptr;
+}
+
+std::unique_ptr<Backend> CreateFirstUsable(std::span<const BackendEntry> table, std::string* error) {
+  std::string reason = "no backend can run here: " + KnownNames(table) + " found no display (is DISPLAY set?)";
+  for (const BackendEntry& entry : table) {
+    if (!entry.usable()) continue;
+    if (std::unique_ptr<Backend> backend = entry.create(&reason)) return backend;
+  }
+  Report(error, std::move(reason));
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const BackendEntry> Backends() { return BACKENDS; }
+
+std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> table, std::string_view name, std::string* error) {
+  return name.empty() ? CreateFirstUsable(table, error) : CreateNamed(table, name, error);
+}
+
+}  // namespace platform

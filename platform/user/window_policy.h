@@ -1,0 +1,22 @@
+// What the desktop is to do with each top-level window, decided here once,
+// when the window is made, and handed to the backend (see WindowPolicy).
+//
+// A topmost popup without a caption is the saver's kind of window: it fills
+// the primary monitor without a frame, stays above everything, holds the
+// keyboard and the pointer, and covers the other monitors in black. Every
+// other window has the desktop's frame and is modal for its owner; one owned
+// by a window above everything is above everything too and takes the
+// keyboard over while it is active, so that a dialog over the saver is seen
+// and typed into. Windows of the dialog class are of the desktop's dialog
+// type.
+#pragma once
+
+#include "platform/backend/backend.h"
+#include "platform/user/window.h"
+
+namespace platform {
+
+// The policy of a top-level window whose owner, if any, exists already.
+WindowPolicy PolicyOf(const Window& topLevel);
+
+}  // namespace platform
