@@ -1,7 +1,8 @@
 // The small table of operations between the portable window system and a
 // display: top-level windows, presenting their surfaces, input events,
-// time, the pointer, text input and sound. Two implementations: SdlBackend
-// (a real desktop) and HeadlessBackend (tests and rendering tools).
+// time, the pointer, text input and sound. SdlBackend runs on a real desktop
+// (the program's entry picks it from backend_table.h); HeadlessBackend serves
+// tests and rendering tools.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +21,8 @@ struct IconImage;
 
 // How the desktop is to treat a top-level window. The window system decides
 // it once, when it makes the window, and a backend carries it out as given,
-// deciding nothing of its own.
+// deciding nothing of its own. It does not change afterwards: the owner and
+// the styles it follows from are fixed by then.
 enum class WindowFrame {
   Desktop,     // the desktop's frame and title bar around the client rectangle given
   FullScreen,  // no frame and no taskbar entry; fills the primary monitor, whatever the rectangle given
