@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_icon <size %d...%d> <out.png>\n", MIN_SIZE, MAX_SIZE);
     return EXIT_USAGE;
   }
-  platform::StartPlatform(std::make_unique<platform::HeadlessBackend>(*size, *size));
+  platform::StartPlatform({"render_icon", std::make_unique<platform::HeadlessBackend>(*size, *size)});
   WNDCLASS iconClass = {};
   iconClass.lpfnWndProc = IconProc;
   iconClass.lpszClassName = ICON_CLASS;
