@@ -48,10 +48,12 @@ BOOL OnOk(HWND dialog) {
   saverSettings.pointsPerTick = ReadNumberField(dialog, IDC_POINTS_PER_TICK, FALLBACK_POINTS_PER_TICK);
   saverSettings.switchSound = IsDlgButtonChecked(dialog, IDC_SWITCH_SOUND);
   saverSettings.passwordProtected = IsDlgButtonChecked(dialog, IDC_PASSWORD_FLAG);
+  BeginSettingsWrite();
   WriteSetting(resourceStrings.appName, PointsPerPatternKey(), static_cast<UINT>(saverSettings.pointsPerPattern));
   WriteSetting(resourceStrings.appName, PointsPerTickKey(), saverSettings.pointsPerTick);
   WriteSetting(resourceStrings.appName, SwitchSoundKey(), saverSettings.switchSound);
   WriteSetting(resourceStrings.appName, resourceStrings.passwordFlagKey, saverSettings.passwordProtected);
+  EndSettingsWrite(dialog);
   saverSettings.pointsPerPattern = saverSettings.pointsPerPattern * POINTS_PER_THOUSAND;
   SaveParameterFile(dialog);
   EndDialog(dialog, 1);

@@ -1,7 +1,9 @@
 #include "config/parameter_text.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/cp932.h"
@@ -31,6 +33,71 @@ ValueText CompactValue(double value, int width) {
 
 double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a text as the scanf family does with the directives used here
+// (blanks, literal characters, %d, %lf), with numbers in decimal only, as
+// the program has always read them: "0x10" reads as 0.
+class DecimalScanner {
+ public:
+  explicit DecimalScanner(const char* text) : at_(text) {}
+
+  void skipBlanks() {
+    while (std::isspace(static_cast<unsigned char>(*at_))) ++at_;
+  }
+
+  bool literal(char c) {
+    skipBlanks();
+    if (*at_ != c) return false;
+    ++at_;
+    return true;
+  }
+
+  // An optional sign and decimal digits; the value is not kept.
+  bool integer() {
+    skipBlanks();
+    const char* digits = at_ + (*at_ == '-' || *at_ == '+' ? 1 : 0);
+    if (!IsDigit(*digits)) return false;
+    while (IsDigit(*digits)) ++digits;
+    at_ = digits;
+    return true;
+  }
+
+  // The longest decimal number here: a sign, digits with a point, and an
+  // exponent when one with digits follows. The C library's spellings of the
+  // values that are not finite ("inf", "nan") read as such.
+  bool number(double& value) {
+    skipBlanks();
+    const char* start = at_;
+    const char* end = start + (*start == '-' || *start == '+' ? 1 : 0);
+    if (std::tolower(static_cast<unsigned char>(*end)) == 'i' || std::tolower(static_cast<unsigned char>(*end)) == 'n') {
+      char* stop = nullptr;
+      value = std::strtod(start, &stop);  // no hexadecimal number starts with these letters
+      at_ = stop;
+      return stop != start;
+    }
+    int digits = 0;
+    for (; IsDigit(*end); ++end) ++digits;
+    if (*end == '.') {
+      for (++end; IsDigit(*end); ++end) ++digits;
+    }
+    if (digits == 0) return false;
+    if (*end == 'e' || *end == 'E') {
+      const char* exponent = end + 1 + (end[1] == '-' || end[1] == '+' ? 1 : 0);
+      if (IsDigit(*exponent)) {
+        while (IsDigit(*exponent)) ++exponent;
+        end = exponent;
+      }
+    }
+    value = std::strtod(std::string(start, end).c_str(), nullptr);
+    at_ = end;
+    return true;
+  }
+
+ private:
+  const char* at_;
+};
+
 // The caption's formats in CP932: as shown, and with the values as texts.
 struct CaptionFormats {
   std::string fixed = platform::Utf8ToCp932("(縮小率:%10lf, A:%10lf, B:%10lf, C:%10lf)");
@@ -51,9 +118,8 @@ void FormatFieldText(char (&text)[FIELD_TEXT_SIZE], double value) {
 }
 
 double ReadFieldValue(const char* text, double fallback) {
-  if (text[0] == '\0') return fallback;
   double value = fallback;
-  if (std::sscanf(text, " %lf ", &value) != 1) return fallback;
+  if (!DecimalScanner(text).number(value)) return fallback;
   return FiniteOr(value, fallback);
 }
 
@@ -75,9 +141,10 @@ void FormatListLine(char (&line)[LIST_LINE_SIZE], int number, const ParameterSet
 }
 
 ParameterSet ReadListLine(const char* line) {
-  int number = 0;
   ParameterSet set = FIELD_FALLBACKS;
-  std::sscanf(line, " %d : %lf , %lf , %lf , %lf ", &number, &set.scale, &set.A, &set.B, &set.C);
+  DecimalScanner scan(line);
+  scan.integer() && scan.literal(':') && scan.number(set.scale) && scan.literal(',') && scan.number(set.A) &&
+      scan.literal(',') && scan.number(set.B) && scan.literal(',') && scan.number(set.C);
   return {FiniteOr(set.scale, FIELD_FALLBACKS.scale), FiniteOr(set.A, FIELD_FALLBACKS.A),
           FiniteOr(set.B, FIELD_FALLBACKS.B), FiniteOr(set.C, FIELD_FALLBACKS.C)};
 }

@@ -5,9 +5,10 @@
 // A text never overflows its buffer: when the fixed-point form does not fit,
 // the values whose fixed-point text is longer than their exponent form
 // ("%.6e", six digits after the point as well) are written in that form,
-// which reads back. Reading gives a value's fallback (the edit fields'
-// 30.0, 10.0, 0.0, 0.0) when no number can be read or the number read is
-// not finite (NaN or infinite, from a damaged parameter file, say).
+// which reads back. Numbers are read in decimal only, as scanf's %lf reads
+// them but without its hexadecimal: "0x10" reads as 0. Reading gives a
+// value's fallback (the edit fields' 30.0, 10.0, 0.0, 0.0) when no number
+// can be read or the number read is not finite ("inf", "nan", or too large).
 #pragma once
 
 #include "params/parameter_store.h"

@@ -1,5 +1,6 @@
 #include "params/parameter_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -120,21 +121,23 @@ HFILE OpenForSave(HWND owner) {
   return created;
 }
 
-void WriteRecords(HWND owner, HFILE file) {
+// False after the failure's message.
+bool WriteRecords(HWND owner, HFILE file) {
   BYTE head[COUNT_SIZE];
   EncodeCount(parameterStore.count, head);
   if (_lwrite(file, head, COUNT_SIZE) != COUNT_SIZE) {
     MessageBox(owner, Messages().headFailed.c_str(), Messages().saveCaption.c_str(), MESSAGE_STYLE);
-    return;
+    return false;
   }
   for (int i = 0; i < parameterStore.count; ++i) {
     BYTE record[RECORD_SIZE];
     EncodeRecord(parameterStore.slots[i], record);
     if (_lwrite(file, record, RECORD_SIZE) != RECORD_SIZE) {
       ShowRecordFailure(owner, Messages().writeFailed, i, Messages().saveCaption);
-      return;
+      return false;
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -155,6 +158,10 @@ void LoadParameterFile(HWND owner) {
 void SaveParameterFile(HWND owner) {
   const HFILE file = OpenForSave(owner);
   if (file == HFILE_ERROR) return;
-  WriteRecords(owner, file);
-  _lclose(file);
+  const bool written = WriteRecords(owner, file);
+  // The file takes the new bytes only at the close; a failure there is a
+  // write failure after the last record.
+  if (_lclose(file) == HFILE_ERROR && written) {
+    ShowRecordFailure(owner, Messages().writeFailed, std::max<int>(parameterStore.count, 0), Messages().saveCaption);
+  }
 }

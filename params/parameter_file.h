@@ -11,5 +11,7 @@
 void LoadParameterFile(HWND owner);
 
 // Writes the store's whole list from the start of the file, creating it when
-// missing. An existing file is not truncated: bytes after the last record stay.
+// missing. An existing file is not truncated: bytes after the last record
+// stay. The file takes the new bytes all at once when the save ends: after
+// any failure it is as it was.
 void SaveParameterFile(HWND owner);

@@ -12,6 +12,8 @@ SettingOverrides settingOverrides;
 namespace {
 
 constexpr int SETTING_TEXT_SIZE = 40;
+constexpr int MESSAGE_SIZE = 128;
+constexpr UINT MESSAGE_STYLE = MB_ICONEXCLAMATION;  // 0x0030: OK and the exclamation icon
 
 // Written here in UTF-8, handed to the profile service in CP932.
 struct SettingKeys {
@@ -23,6 +25,17 @@ struct SettingKeys {
 const SettingKeys& Keys() {
   static const SettingKeys keys;
   return keys;
+}
+
+// The texts of the save error, as the parameter file shows its own.
+struct SaveFailureTexts {
+  std::string caption = platform::Utf8ToCp932("セーブエラーじゃ");
+  std::string text = platform::Utf8ToCp932("書き込みエラーじゃ。(%s)");
+};
+
+const SaveFailureTexts& SaveFailure() {
+  static const SaveFailureTexts texts;
+  return texts;
 }
 
 UINT ReadSetting(LPCSTR key, UINT defaultValue, const std::optional<UINT>& override) {
@@ -56,4 +69,13 @@ void WriteSetting(LPCSTR section, LPCSTR key, UINT value) {
 void ResetSettings() {
   saverSettings = DEFAULT_SETTINGS;
   settingOverrides = {};
+}
+
+void BeginSettingsWrite() { BeginProfileBatch(resourceStrings.profileFileName); }
+
+void EndSettingsWrite(HWND owner) {
+  if (EndProfileBatch(resourceStrings.profileFileName)) return;
+  char text[MESSAGE_SIZE];
+  wsprintf(text, SaveFailure().text.c_str(), static_cast<LPCSTR>(resourceStrings.profileFileName));
+  MessageBox(owner, text, SaveFailure().caption.c_str(), MESSAGE_STYLE);
 }

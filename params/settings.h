@@ -1,5 +1,6 @@
 // The saver's four user settings and the program's use of its profile file
-// for them: read all at once, written back one key at a time.
+// for them: read all at once, written back one key at a time, the keys of
+// one confirmation together.
 #pragma once
 
 #include <optional>
@@ -56,6 +57,13 @@ void ReadSettings();
 
 // Stores value as unsigned decimal text under section and key of the profile file.
 void WriteSetting(LPCSTR section, LPCSTR key, UINT value);
+
+// The WriteSetting calls between these two are written to the profile file
+// as one replacement, so the file holds all of them or none. When that
+// fails, the save error message box owned by owner says so (the path and
+// the reason go to stderr).
+void BeginSettingsWrite();
+void EndSettingsWrite(HWND owner);
 
 // saverSettings back to DEFAULT_SETTINGS, and no overrides.
 void ResetSettings();

@@ -13,6 +13,9 @@ BOOL promptImeWasOn = 0;
 BOOL noticeClosing = 0;
 const std::string dialogTitle = platform::Utf8ToCp932("ケルミナの壁紙");
 
+BOOL lockProtected = 0;
+char lockPassword[21] = "";
+
 namespace {
 
 constexpr WPARAM PASSWORD_LIMIT = 20;
@@ -75,15 +78,12 @@ void ShowWrongPasswordNotice(HWND prompt) {
   noticeOpen = 0;
 }
 
-// Compares the scrambled entry with the stored password, read anew each time.
+// Compares the scrambled entry with the password the lock took at the start.
 BOOL OnPromptOk(HWND dialog) {
   char entry[PASSWORD_BUFFER];
-  char stored[PASSWORD_BUFFER];
   GetDlgItemText(dialog, IDC_PASSWORD, entry, PASSWORD_BUFFER);
-  GetPrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, "", stored, PASSWORD_BUFFER,
-                          resourceStrings.profileFileName);
   ScramblePassword(entry);
-  if (lstrcmpi(stored, entry) == 0) {
+  if (lstrcmpi(lockPassword, entry) == 0) {
     EndDialog(dialog, 1);
     return TRUE;
   }
@@ -154,10 +154,16 @@ BOOL OnNoticeSysCommand(HWND dialog, WPARAM command) {
 
 }  // namespace
 
+void TakePasswordLock() {
+  lockProtected = GetPrivateProfileInt(resourceStrings.appName, resourceStrings.passwordFlagKey, 0,
+                                       resourceStrings.profileFileName) != 0;
+  GetPrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, "", lockPassword,
+                          PASSWORD_BUFFER, resourceStrings.profileFileName);
+}
+
 BOOL PromptForPassword(HWND window) {
   const HINSTANCE instance = GetWindowWord(window, GWW_HINSTANCE);
-  if (GetPrivateProfileInt(resourceStrings.appName, resourceStrings.passwordFlagKey, 0,
-                           resourceStrings.profileFileName) == 0) return 1;
+  if (lockProtected == 0) return 1;
   const DLGPROC procedure = MakeProcInstanceOf(DLGGETPASSWORD, instance);
   if (procedure == nullptr) return 0;
   const int result = DialogBox(instance, MAKEINTRESOURCE(IDD_PASSWORD_PROMPT), window, procedure);
@@ -169,6 +175,8 @@ void ResetPromptState() {
   noticeOpen = 0;
   promptImeWasOn = 0;
   noticeClosing = 0;
+  lockProtected = 0;
+  lockPassword[0] = '\0';
 }
 
 BOOL DLGGETPASSWORD(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

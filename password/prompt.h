@@ -12,9 +12,18 @@ extern BOOL noticeClosing;   // 0 while the notice opens, 1 once a command ends 
 // The title of both dialogs (CP932): "ケルミナの壁紙", the program's title,
 // so that the user sees what asks for the password.
 extern const std::string dialogTitle;
+// The lock as the saver found it when it started: the protection flag and
+// the scrambled stored password. What happens to the profile file while
+// the saver runs (renamed, deleted, unreadable, rewritten) cannot open it.
+extern BOOL lockProtected;
+extern char lockPassword[];
 
-// 1 when the saver owned by window may close: protection is off, or the
-// right password was entered; 0 on Cancel, a wrong entry or a failed prompt.
+// Takes the protection flag and the stored password from the profile file
+// into the lock; the saver window does this once, when it is created.
+void TakePasswordLock();
+
+// 1 when the saver owned by window may close: the lock is not protected, or
+// the right password was entered; 0 on Cancel, a wrong entry or a failed prompt.
 BOOL PromptForPassword(HWND window);
 
 // The variables above back to 0.

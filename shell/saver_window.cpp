@@ -82,7 +82,10 @@ void NudgePointer() {
   SetCursorPos(wanted.x, wanted.y);
 }
 
+// The saver procedure has loaded the strings and settings by now; the lock
+// is taken from the profile file once, for the saver's whole life.
 LRESULT OnCreate(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  TakePasswordLock();
   imeWasEnabled = WINNLSEnableIME(0, FALSE);
   return Default(window, message, wParam, lParam);
 }

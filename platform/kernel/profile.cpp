@@ -5,13 +5,18 @@
 // value: "-1" gives 65535, a number too large for 16 bits keeps its low 16
 // bits ("70000" gives 4464), a value that does not start with a number (an
 // empty one included) gives 0. A missing file, section or key gives the
-// default.
+// default, and so does a file that cannot be read (see profile_cache.h).
+// GetPrivateProfileString copies the value up to a zero byte it may hold.
 //
 // WritePrivateProfileString with a null key removes the section, with a null
-// value removes the key. It refuses (FALSE) texts holding a line break and
-// keys holding '=', which could not be read back as written. The file is
-// replaced atomically and kept private (mode 0600): it holds the scrambled
-// password.
+// value removes the key. It refuses (FALSE) what could not be read back as
+// written: texts holding a line break, keys holding '=' or starting with
+// ';' or '[', sections holding a ']' (other than as a trail byte) or ending
+// in a lead byte without its trail byte. It never overwrites a file it
+// cannot read. The file is replaced atomically and kept private (mode
+// 0600): it holds the scrambled password. Failures to write are reported on
+// stderr. Between BeginProfileBatch and EndProfileBatch, writes gather in
+// memory.
 //
 // Null section or key when reading gives the default (no enumeration).
 #include <cerrno>
@@ -21,25 +26,35 @@
 #include <string_view>
 
 #include "platform/core/cp932.h"
+#include "platform/kernel/file_replacement.h"
+#include "platform/kernel/profile_batch.h"
+#include "platform/kernel/profile_cache.h"
 #include "platform/kernel/profile_document.h"
-#include "platform/kernel/whole_file.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/win16/kernel.h"
 
 namespace {
 
-constexpr mode_t PROFILE_FILE_MODE = 0600;
 constexpr unsigned WORD_MODULUS = 0x10000;
+constexpr std::string_view BLANKS = " \t";
 
 std::string_view View(LPCSTR text) { return text ? std::string_view(text) : std::string_view(); }
+
+// The document the calls for path see: a batch's, or the file's.
+const platform::ProfileDocument* DocumentOf(const std::string& path) {
+  if (const platform::PendingProfile* pending = platform::PendingProfileOf(path)) {
+    return pending->document ? &*pending->document : nullptr;
+  }
+  return platform::ReadProfile(path);
+}
 
 std::optional<std::string> StoredValue(LPCSTR section, LPCSTR key, LPCSTR fileName) {
   if (!section || !key || !fileName) return std::nullopt;
   const std::optional<std::string> path = platform::WindowsDirectoryPath(fileName);
   if (!path) return std::nullopt;
-  const std::optional<std::string> bytes = platform::ReadWholeFile(*path);
-  if (!bytes) return std::nullopt;
-  return platform::ProfileDocument(*bytes).value(section, key);
+  const platform::ProfileDocument* document = DocumentOf(*path);
+  if (!document) return std::nullopt;
+  return document->value(section, key);
 }
 
 UINT LeadingNumber(std::string_view text) {
@@ -55,9 +70,38 @@ UINT LeadingNumber(std::string_view text) {
 
 bool HasLineBreak(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; }
 
+// A section name that reads back from its "[name]" line: no single-byte
+// ']', and no lead byte left without its trail byte at the end.
+bool IsReadableSection(std::string_view section) {
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(section[i]);
+    if (byte == ']') return false;
+    if (platform::IsCp932LeadByte(byte) && ++i == section.size()) return false;
+  }
+  return true;
+}
+
+// A key that reads back from its "key=value" line: the line must not look
+// like a comment or a section header.
+bool IsReadableKey(std::string_view key) {
+  if (key.find('=') != std::string_view::npos) return false;
+  const std::size_t first = key.find_first_not_of(BLANKS);
+  return first == std::string_view::npos || (key[first] != ';' && key[first] != '[');
+}
+
 bool CanBeStored(LPCSTR section, LPCSTR key, LPCSTR value) {
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
-  return !(key && std::strchr(key, '=') != nullptr);
+  return IsReadableSection(section) && (!key || IsReadableKey(key));
+}
+
+void Apply(platform::ProfileDocument& document, LPCSTR section, LPCSTR key, LPCSTR value) {
+  if (!key) {
+    document.removeSection(section);
+  } else if (!value) {
+    document.removeKey(section, key);
+  } else {
+    document.setValue(section, key, value);
+  }
 }
 
 }  // namespace
@@ -72,7 +116,8 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
                             LPCSTR fileName) {
   if (!buffer || size <= 0) return 0;
   const std::optional<std::string> stored = StoredValue(section, key, fileName);
-  const std::string_view text = stored ? std::string_view(*stored) : View(defaultValue);
+  std::string_view text = stored ? std::string_view(*stored) : View(defaultValue);
+  text = text.substr(0, text.find('\0'));
   const std::size_t length = platform::Cp932PrefixLength(text, static_cast<std::size_t>(size - 1));
   std::memcpy(buffer, text.data(), length);
   buffer[length] = '\0';
@@ -80,22 +125,27 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
 }
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
-  if (!section || !fileName || !CanBeStored(section, key, value)) return FALSE;
+  if (!section || !fileName) return FALSE;
   const std::optional<std::string> path = platform::WindowsDirectoryPath(fileName);
   if (!path) return FALSE;
-  const std::optional<std::string> existing = platform::ReadWholeFile(*path);
-  if (!existing && errno != ENOENT) return FALSE;  // there, but unreadable: never overwrite it
-  const bool removing = !key || !value;
-  if (!existing && removing) return TRUE;
-
-  platform::ProfileDocument document(existing.value_or(""));
-  if (!key) {
-    document.removeSection(section);
-  } else if (!value) {
-    document.removeKey(section, key);
-  } else {
-    document.setValue(section, key, value);
+  platform::PendingProfile* pending = platform::PendingProfileOf(*path);
+  if (!CanBeStored(section, key, value)) {
+    if (pending && pending->error == 0) pending->error = EINVAL;
+    return FALSE;
   }
-  if (!platform::CreateWindowsDirectory()) return FALSE;
-  return platform::ReplaceWholeFile(*path, document.bytes(), PROFILE_FILE_MODE) ? TRUE : FALSE;
+  if (pending) {
+    if (!pending->document) return FALSE;
+    Apply(*pending->document, section, key, value);
+    return TRUE;
+  }
+
+  const platform::ProfileDocument* existing = platform::ReadProfile(*path);
+  if (!existing && errno != ENOENT) {  // there, but unreadable: never overwrite it
+    platform::ReportSaveFailure(*path, errno);
+    return FALSE;
+  }
+  if (!existing && (!key || !value)) return TRUE;  // nothing to remove
+  platform::ProfileDocument document = existing ? *existing : platform::ProfileDocument("");
+  Apply(document, section, key, value);
+  return platform::StoreProfile(*path, document.bytes()) ? TRUE : FALSE;
 }

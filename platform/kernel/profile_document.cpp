@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view LINE_END = "\r\n";
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::string_view BLANKS = " \t\r";
 constexpr std::size_t NONE = std::string_view::npos;
 
@@ -50,6 +51,10 @@ bool IsBlank(std::string_view line) { return Trim(line).empty(); }
 }  // namespace
 
 ProfileDocument::ProfileDocument(std::string_view bytes) {
+  if (bytes.starts_with(UTF8_BYTE_ORDER_MARK)) {
+    byteOrderMark_ = UTF8_BYTE_ORDER_MARK;
+    bytes.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
+  }
   while (!bytes.empty()) {
     const std::size_t newline = bytes.find('\n');
     if (newline == NONE) {
@@ -109,7 +114,7 @@ void ProfileDocument::removeSection(std::string_view section) {
 }
 
 std::string ProfileDocument::bytes() const {
-  std::string bytes;
+  std::string bytes = byteOrderMark_;
   for (const Line& line : lines_) bytes += line.text + line.end;
   return bytes;
 }

@@ -5,7 +5,9 @@
 // blanks and matched without regard to letter case (ASCII letters outside
 // double-byte characters); values are trimmed of blanks. Reading accepts
 // "\r\n" and "\n" line ends; lines added are ended with "\r\n". When a
-// section or key appears twice, the first one counts. Bytes are CP932.
+// section or key appears twice, the first one counts. Bytes are CP932; a
+// UTF-8 byte order mark at the start, left by some editors, is kept but is
+// not part of the first line.
 #pragma once
 
 #include <optional>
@@ -39,6 +41,7 @@ class ProfileDocument {
   std::size_t findEntry(std::size_t header, std::string_view key) const;
   void insertLine(std::size_t position, std::string text);
 
+  std::string byteOrderMark_;
   std::vector<Line> lines_;
 };
 

@@ -8,6 +8,14 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
                             LPCSTR fileName);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+// Beyond Windows 3.1: the profile writes to fileName between these two reach
+// the file together, in one replacement, as Windows' own profile cache wrote
+// many calls out at once; reads meanwhile see them. One batch at a time.
+// EndProfileBatch answers FALSE, with the path and the reason on stderr,
+// when the file could not be read or written or a write was refused; the
+// file is then as it was.
+void BeginProfileBatch(LPCSTR fileName);
+BOOL EndProfileBatch(LPCSTR fileName);
 
 // Files.
 constexpr int OFS_MAXPATHNAME = 128;

@@ -1,15 +1,21 @@
 #include "config/configure_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "params/parameter_store.h"
 #include "params/resource_strings.h"
 #include "params/settings.h"
+#include "platform/core/cp932.h"
 #include "platform/kernel/procedure_instances.h"
+#include "platform/user/message_box_log.h"
 #include "program/program.h"
 #include "program/resource_ids.h"
 #include "shell/entry.h"
@@ -76,6 +82,61 @@ TEST_F(ConfigureDialog, OkWritesTheSettingsAndTheParameterFile) {
   double firstScale = 0;
   std::memcpy(&firstScale, file.data() + 2, sizeof firstScale);
   EXPECT_EQ(firstScale, 20.0);
+}
+
+// When the settings cannot be saved (here a directory holds the profile's
+// place), OK says so in the save error box; the parameter file is saved.
+TEST_F(ConfigureDialog, OkReportsSettingsThatCannotBeSaved) {
+  std::filesystem::create_directories(session.windowsDirectory() / "quib.ini");
+  platform::SetMessageBoxAutoAnswer(true);
+  platform::ClearMessageBoxLog();
+  Then([this] { session.pressKey(VK_RETURN); });
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run(), 1);
+  const std::string stderrText = ::testing::internal::GetCapturedStderr();
+  const std::vector<platform::RecordedMessageBox> boxes = platform::MessageBoxLog();
+  platform::SetMessageBoxAutoAnswer(false);
+  platform::ClearMessageBoxLog();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(platform::Cp932ToUtf8(boxes[0].text), "書き込みエラーじゃ。(quib.ini)");
+  EXPECT_EQ(platform::Cp932ToUtf8(boxes[0].caption), "セーブエラーじゃ");
+  EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONEXCLAMATION));
+  EXPECT_NE(stderrText.find("cannot save " + (session.windowsDirectory() / "quib.ini").string()), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(session.windowsDirectory() / "quib.ini"));
+  EXPECT_EQ(FileBytes("quib.dat").size(), PARAMETER_FILE_OF_33);
+}
+
+// In a Windows directory that cannot be written, OK reports both files with
+// the save error: the settings, and the parameter file that cannot be
+// created. Root, who writes anywhere, runs the dialog as nobody.
+TEST_F(ConfigureDialog, OkInADirectoryThatCannotBeWrittenReportsBothFiles) {
+  constexpr uid_t NOBODY = 65534;
+  namespace fs = std::filesystem;
+  fs::permissions(session.windowsDirectory().parent_path(), fs::perms(0711));
+  fs::permissions(session.windowsDirectory(), fs::perms(0555));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) ::_exit(100);
+    platform::SetMessageBoxAutoAnswer(true);
+    Then([this] { session.pressKey(VK_RETURN); });
+    Run();
+    // The number of boxes, and which of the two expected ones were shown.
+    int seen = 0;
+    for (const platform::RecordedMessageBox& box : platform::MessageBoxLog()) {
+      const std::string text = platform::Cp932ToUtf8(box.text);
+      if (platform::Cp932ToUtf8(box.caption) != "セーブエラーじゃ") continue;
+      if (text == "書き込みエラーじゃ。(quib.ini)") seen |= 1;
+      if (text == "ファイルが作れない。(0xffffffff)") seen |= 2;
+    }
+    ::_exit(static_cast<int>(platform::MessageBoxLog().size()) * 4 + seen);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  fs::permissions(session.windowsDirectory(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2 * 4 + 3) << "2 boxes, both save errors";
+  EXPECT_TRUE(fs::is_empty(session.windowsDirectory()));
 }
 
 // Cancel writes nothing, whatever was edited, the list included.

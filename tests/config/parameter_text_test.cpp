@@ -65,9 +65,12 @@ TEST(FieldValue, ReadsTheLeadingNumberOrTakesTheFallback) {
   const double fallback = 30.0;
   for (const Case& c : {Case{"40.000000", 40.0}, Case{"", fallback}, Case{"abc", fallback}, Case{"    ", fallback},
                         Case{"12abc", 12.0}, Case{" -1.5e2 ", -150.0}, Case{"+.5", 0.5}, Case{"1e-3x", 0.001},
-                        Case{"- 1", fallback},
+                        Case{"- 1", fallback}, Case{".", fallback}, Case{"5.", 5.0}, Case{"1e", 1.0},
+                        Case{"2E+", 2.0}, Case{"\t\n7", 7.0},
+                        // Decimal only: hexadecimal reads as its leading 0.
+                        Case{"0x10", 0.0}, Case{"-0X1p3", 0.0}, Case{"x10", fallback},
                         // Not finite: from a damaged file's "nan", or a number beyond the doubles.
-                        Case{"nan", fallback}, Case{"-inf", fallback}, Case{"1e999", fallback}}) {
+                        Case{"nan", fallback}, Case{"-inf", fallback}, Case{"INFINITY", fallback}, Case{"1e999", fallback}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ReadFieldValue(c.text, fallback), c.expected);
   }
@@ -134,7 +137,9 @@ TEST(ListLine, UnreadableValuesTakeTheFallbacks) {
   for (const Case& c : {Case{"", {30.0, 10.0, 0.0, 0.0}},
                         Case{"garbage", {30.0, 10.0, 0.0, 0.0}},
                         Case{"  2:   5.000000,   6.000000", {5.0, 6.0, 0.0, 0.0}},
-                        Case{"  3:   5.000000,        nan,       -inf,   7.000000", {5.0, 10.0, 0.0, 7.0}}}) {
+                        Case{"  3:   5.000000,        nan,       -inf,   7.000000", {5.0, 10.0, 0.0, 7.0}},
+                        Case{"0x4: 0x10, 1, 2, 3", {30.0, 10.0, 0.0, 0.0}},
+                        Case{"4: 0x10, 1, 2, 3", {0.0, 10.0, 0.0, 0.0}}}) {
     SCOPED_TRACE(c.line);
     const ParameterSet read = ReadListLine(c.line);
     EXPECT_EQ(read.scale, c.expected.scale);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -220,20 +221,29 @@ TEST_F(ParameterFileTest, SavingAnEmptyListWritesTheCountOnly) {
 }
 
 // The file exists but cannot be opened: another holder has it exclusively,
-// or it is a directory. Works alike for root, who ignores permissions.
-class UnopenableFileTest : public ParameterFileTest, public testing::WithParamInterface<bool> {
+// or it is a directory or a FIFO (whose open must not block). Works alike
+// for root, who ignores permissions.
+enum class Unopenable { Locked, Directory, Fifo };
+
+class UnopenableFileTest : public ParameterFileTest, public testing::WithParamInterface<Unopenable> {
  protected:
   void SetUp() override {
     ParameterFileTest::SetUp();
-    if (GetParam()) {
-      fs::create_directory(FilePath());
-      return;
+    switch (GetParam()) {
+      case Unopenable::Directory:
+        fs::create_directory(FilePath());
+        return;
+      case Unopenable::Fifo:
+        ASSERT_EQ(::mkfifo(FilePath().c_str(), 0600), 0);
+        return;
+      case Unopenable::Locked:
+        WriteFile(FileBytes(2, 2));
+        before_ = ReadFile();
+        holder_ = ::open(FilePath().c_str(), O_RDONLY);
+        ASSERT_GE(holder_, 0);
+        ASSERT_EQ(::flock(holder_, LOCK_EX | LOCK_NB), 0);
+        return;
     }
-    WriteFile(FileBytes(2, 2));
-    before_ = ReadFile();
-    holder_ = ::open(FilePath().c_str(), O_RDONLY);
-    ASSERT_GE(holder_, 0);
-    ASSERT_EQ(::flock(holder_, LOCK_EX | LOCK_NB), 0);
   }
   void TearDown() override {
     if (holder_ >= 0) ::close(holder_);
@@ -241,11 +251,18 @@ class UnopenableFileTest : public ParameterFileTest, public testing::WithParamIn
   }
 
   void ExpectFileUnchanged() const {
-    if (GetParam()) {
-      EXPECT_TRUE(fs::is_directory(FilePath()));
-    } else {
-      EXPECT_EQ(ReadFile(), before_);
+    switch (GetParam()) {
+      case Unopenable::Directory:
+        EXPECT_TRUE(fs::is_directory(FilePath()));
+        break;
+      case Unopenable::Fifo:
+        EXPECT_TRUE(fs::is_fifo(FilePath()));
+        break;
+      case Unopenable::Locked:
+        EXPECT_EQ(ReadFile(), before_);
+        break;
     }
+    EXPECT_EQ(std::distance(fs::directory_iterator(session_.windowsDirectory()), {}), 1) << "a file was left";
   }
 
   int holder_ = -1;
@@ -265,38 +282,80 @@ TEST_P(UnopenableFileTest, SavingReportsItAndChangesNothing) {
   ExpectBuiltInList();
 }
 
-INSTANTIATE_TEST_SUITE_P(LockedOrDirectory, UnopenableFileTest, testing::Bool());
+std::string UnopenableName(const testing::TestParamInfo<Unopenable>& param) {
+  constexpr const char* NAMES[] = {"Locked", "Directory", "Fifo"};
+  return NAMES[static_cast<int>(param.param)];
+}
 
-// A missing file that cannot be created: the name is a link into a directory that does not exist.
+INSTANTIATE_TEST_SUITE_P(LockedDirectoryOrFifo, UnopenableFileTest,
+                         testing::Values(Unopenable::Locked, Unopenable::Directory, Unopenable::Fifo), UnopenableName);
+
+// A missing file that cannot be created: the Windows directory is a link to nowhere.
 TEST_F(ParameterFileTest, SavingReportsAFileThatCannotBeCreated) {
-  fs::create_symlink(session_.windowsDirectory() / "missing" / "quib.dat", FilePath());
+  fs::remove(session_.windowsDirectory());
+  fs::create_symlink(session_.windowsDirectory().parent_path() / "missing", session_.windowsDirectory());
   SaveParameterFile(OWNER);
   ExpectOneMessage("ファイルが作れない。(0xffffffff)", "セーブエラーじゃ");
-  EXPECT_FALSE(fs::exists(session_.windowsDirectory() / "missing"));
+  EXPECT_FALSE(fs::exists(session_.windowsDirectory().parent_path() / "missing"));
 }
 
-// The file opens but takes no byte: a full device.
-TEST_F(ParameterFileTest, SavingReportsACountThatCannotBeWritten) {
-  fs::create_symlink("/dev/full", FilePath());
-  SaveParameterFile(OWNER);
-  ExpectOneMessage("いきなり書き込みエラーじゃ。(先頭)", "セーブエラーじゃ");
-}
-
-// The file may grow to the count and three records and a part of the fourth.
-TEST_F(ParameterFileTest, SavingReportsTheRecordThatCannotBeWritten) {
-  WriteFile({});
+// Saving with the file size limited to `limit` bytes; SIGXFSZ is ignored, so
+// writes beyond the limit fail.
+void SaveWithFileSizeLimit(rlim_t limit) {
   struct rlimit saved {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
   struct rlimit limited = saved;
-  limited.rlim_cur = HEAD + RECORD * 3 + 10;
+  limited.rlim_cur = limit;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
   SaveParameterFile(OWNER);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedSignal);
+}
+
+// The new file takes one byte only.
+TEST_F(ParameterFileTest, SavingReportsACountThatCannotBeWritten) {
+  SaveWithFileSizeLimit(1);
+  ExpectOneMessage("いきなり書き込みエラーじゃ。(先頭)", "セーブエラーじゃ");
+  EXPECT_FALSE(fs::exists(FilePath()));
+  EXPECT_TRUE(fs::is_empty(session_.windowsDirectory()));
+}
+
+// The disk fills up after the count, three records and a part of the
+// fourth: the file the save started from stays whole, and no part of the
+// new one is left behind.
+TEST_F(ParameterFileTest, SavingReportsTheRecordThatCannotBeWrittenAndKeepsTheOldFile) {
+  WriteFile(FileBytes(2, 2));
+  SaveWithFileSizeLimit(HEAD + RECORD * 3 + 10);
   ExpectOneMessage("書き込みエラーじゃ。(3ﾚｺｰﾄﾞ目)", "セーブエラーじゃ");
-  EXPECT_EQ(ReadFile().size(), HEAD + RECORD * 3 + 10);
+  EXPECT_EQ(ReadFile(), FileBytes(2, 2));
+  EXPECT_EQ(std::distance(fs::directory_iterator(session_.windowsDirectory()), {}), 1);
   EXPECT_EQ(parameterStore.count, 33);
+}
+
+// Saving replaces the file: it keeps its mode, and a link in its place is
+// replaced by the file, never written through.
+TEST_F(ParameterFileTest, SavingKeepsTheModeAndReplacesALink) {
+  WriteFile(FileBytes(2, 2));
+  fs::permissions(FilePath(), fs::perms(0640));
+  SaveParameterFile(OWNER);
+  EXPECT_EQ(fs::status(FilePath()).permissions(), fs::perms(0640));
+  EXPECT_EQ(ReadFile().size(), HEAD + RECORD * 33);
+
+  const fs::path outside = session_.windowsDirectory().parent_path() / "outside.dat";
+  std::ofstream(outside, std::ios::binary) << "not a parameter file, and not ours";
+  fs::remove(FilePath());
+  fs::create_symlink(outside, FilePath());
+  ResetParameterList(0);
+  SaveParameterFile(OWNER);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(fs::is_symlink(FilePath()));
+  const std::string kept = "t a parameter file, and not ours";  // what followed the new count
+  Bytes expected{0, 0};
+  expected.insert(expected.end(), kept.begin(), kept.end());
+  EXPECT_EQ(ReadFile(), expected);
+  std::ifstream in(outside, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a parameter file, and not ours");
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "params/resource_strings.h"
 #include "platform/kernel/procedure_instances.h"
 #include "platform/kernel/resources.h"
+#include "password/scramble.h"
 #include "program/program.h"
 #include "program/resource_ids.h"
 #include "resources/resources.h"
@@ -74,7 +76,7 @@ class Prompt : public SaverFlow {
   HWND owner = 0;
 };
 
-// The flag is read from the profile file at every call; only a non-zero
+// The flag is the one the lock took from the profile file; only a non-zero
 // value brings up the prompt.
 TEST_F(Prompt, AsksOnlyWhenTheProfileSaysProtected) {
   struct FlagCase {
@@ -85,6 +87,7 @@ TEST_F(Prompt, AsksOnlyWhenTheProfileSaysProtected) {
     SCOPED_TRACE(c.stored ? c.stored : "no key");
     WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, c.stored,
                               resourceStrings.profileFileName);
+    TakePasswordLock();
     bool asked = false;
     session.then(
         [this, &asked] {
@@ -147,15 +150,24 @@ TEST_F(Prompt, EditTakesTwentyBytes) {
   EXPECT_EQ(held, 20);
 }
 
-// The stored password is read again at every OK.
-TEST_F(Prompt, ReadsTheStoredPasswordAtEveryOk) {
+// The lock keeps the flag and the password it took at the start, whatever
+// becomes of the profile file: rewritten with another password or without
+// protection, or gone.
+TEST_F(Prompt, KeepsTheLockTakenAtTheStart) {
   Protect("first");
-  session.then(
-      [this] {
-        Protect("second");
-        session.typeText("second\n");
-      },
-      20);
+  const std::filesystem::path profile = session.windowsDirectory() / "quib.ini";
+  WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, "0",
+                            resourceStrings.profileFileName);
+  char scrambled[21] = "SECOND";
+  ScramblePassword(scrambled);
+  WritePrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, scrambled,
+                            resourceStrings.profileFileName);
+  session.then([this] { session.typeText("second\n"); }, 20);
+  session.then([this] { session.pressKey(VK_RETURN); }, 50);  // the notice's OK
+  EXPECT_EQ(PromptForPassword(owner), 0);
+
+  std::filesystem::rename(profile, session.windowsDirectory() / "quib.ini.away");
+  session.then([this] { session.typeText("first\n"); }, 20);
   EXPECT_EQ(PromptForPassword(owner), 1);
 }
 

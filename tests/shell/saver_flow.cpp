@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "params/resource_strings.h"
+#include "password/prompt.h"
 #include "password/scramble.h"
 #include "platform/core/cp932.h"
 #include "program/program.h"
@@ -27,12 +28,14 @@ SaverFlow::~SaverFlow() { ResetProgram(); }
 void SaverFlow::Protect(const char* password) {
   WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, "1",
                             resourceStrings.profileFileName);
-  if (password == nullptr) return;
-  char scrambled[21] = {};
-  std::strncpy(scrambled, password, sizeof scrambled - 1);
-  ScramblePassword(scrambled);
-  WritePrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, scrambled,
-                            resourceStrings.profileFileName);
+  if (password != nullptr) {
+    char scrambled[21] = {};
+    std::strncpy(scrambled, password, sizeof scrambled - 1);
+    ScramblePassword(scrambled);
+    WritePrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, scrambled,
+                              resourceStrings.profileFileName);
+  }
+  TakePasswordLock();
 }
 
 void SaverFlow::WriteSetting(const char* utf8Key, const char* value) {
@@ -78,8 +81,7 @@ bool SaverFlow::SaverRunning() const { return saverWindow != 0 && IsWindow(saver
 void SaverFlow::ThenEndSaver(std::uint32_t afterMs) {
   session.then(
       [this] {
-        WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, "0",
-                                  resourceStrings.profileFileName);
+        lockProtected = 0;
         session.pressKey(VK_SPACE);
       },
       afterMs);

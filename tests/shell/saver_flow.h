@@ -25,7 +25,8 @@ class SaverFlow : public ::testing::Test {
   ~SaverFlow() override;
 
   // Turns password protection on in the profile file and stores password
-  // scrambled, or nothing when password is null.
+  // scrambled, or nothing when password is null; the lock takes them, as
+  // the saver's start does.
   void Protect(const char* password);
   // Writes a value of the settings section of the profile file.
   void WriteSetting(const char* utf8Key, const char* value);
@@ -39,7 +40,7 @@ class SaverFlow : public ::testing::Test {
   HWND PasswordDialog() const;
   int DialogCount() const;  // top-level windows other than the saver
   bool SaverRunning() const;
-  // At the given time, ends a saver that is left running: protection off, then a key.
+  // At the given time, ends a saver that is left running: the lock off, then a key.
   void ThenEndSaver(std::uint32_t afterMs = 50);
 
   platform::testing::HeadlessSession session;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -145,6 +147,88 @@ TEST_F(Files, HandlesAreSmallReusedAndCheckedOnUse) {
   EXPECT_EQ(_lwrite(300, &byte, 1), TRANSFER_ERROR);
   _lclose(first);
   _lclose(second);
+}
+
+// A file opened for writing is replaced whole at the close: until then, or
+// after a failed write, it is as it was.
+TEST_F(Files, WritesReachTheFileOnlyAtTheClose) {
+  windows_.write("quib.dat", "0123456789");
+  const HFILE saved = open(SAVE);
+  ASSERT_GT(saved, 0);
+  char bytes[4] = {};
+  EXPECT_EQ(_lread(saved, bytes, 3), 3);  // it reads the file's own bytes
+  EXPECT_EQ(std::string(bytes), "012");
+  EXPECT_EQ(_lwrite(saved, "ab", 2), 2);
+  EXPECT_EQ(windows_.read("quib.dat"), "0123456789");
+  EXPECT_EQ(_lclose(saved), 0);
+  EXPECT_EQ(windows_.read("quib.dat"), "012ab56789");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_.directory()), {}), 1);
+
+  const HFILE failing = open(SAVE);
+  ASSERT_GT(failing, 0);
+  ASSERT_EQ(_lwrite(failing, "xy", 2), 2);
+  // A write the disk refuses spoils the whole replacement.
+  struct rlimit limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = limit;
+  limited.rlim_cur = 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const UINT written = _lwrite(failing, "too long for the limit", 22);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, savedSignal);
+  EXPECT_EQ(written, TRANSFER_ERROR);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(_lclose(failing), HFILE_ERROR);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot save " + windows_.path("quib.dat")), std::string::npos);
+  EXPECT_EQ(windows_.read("quib.dat"), "012ab56789");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_.directory()), {}), 1);
+}
+
+// A FIFO or a device in the file's place is refused at once, in every mode,
+// and stays as it was.
+TEST_F(Files, WhatIsNotARegularFileIsAccessDenied) {
+  std::filesystem::create_directories(windows_.directory());
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "/dev/zero");
+    std::filesystem::remove(windows_.path("quib.dat"));
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(windows_.path("quib.dat").c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", windows_.path("quib.dat"));
+    }
+    for (const UINT mode : {LOAD, SAVE, CREATE}) {
+      EXPECT_EQ(open(mode), HFILE_ERROR) << mode;
+      EXPECT_EQ(report_.nErrCode, DOS_ACCESS_DENIED) << mode;
+    }
+    EXPECT_EQ(std::filesystem::is_fifo(windows_.path("quib.dat")), fifo);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_.directory()), {}), 1);
+  }
+}
+
+// Temporary files left by a killed save are removed by the next save of that
+// file, unless another save is under way in the directory meanwhile.
+TEST_F(Files, ASaveRemovesTheTemporaryFilesOfKilledSaves) {
+  windows_.write("quib.dat", "data");
+  windows_.write(".quib.dat.Ab12Cd", "killed");
+  windows_.write(".quib.dat.keep", "not one of ours");
+  windows_.write(".quib.ini.Ab12Cd", "another file's");
+  OFSTRUCT report{};
+  const HFILE other = OpenFile("other", &report, OF_CREATE);  // a save under way
+  ASSERT_GT(other, 0);
+  const HFILE meanwhile = open(SAVE);
+  ASSERT_GT(meanwhile, 0);
+  EXPECT_EQ(_lclose(meanwhile), 0);
+  EXPECT_TRUE(windows_.read(".quib.dat.Ab12Cd"));
+  EXPECT_EQ(_lclose(other), 0);
+
+  const HFILE alone = open(SAVE);
+  ASSERT_GT(alone, 0);
+  EXPECT_EQ(_lclose(alone), 0);
+  EXPECT_FALSE(windows_.read(".quib.dat.Ab12Cd"));
+  EXPECT_TRUE(windows_.read(".quib.dat.keep"));
+  EXPECT_TRUE(windows_.read(".quib.ini.Ab12Cd"));
+  EXPECT_EQ(windows_.read("quib.dat"), "data");
 }
 
 }  // namespace

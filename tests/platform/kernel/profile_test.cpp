@@ -97,11 +97,103 @@ TEST_F(Profile, NullKeyRemovesTheSectionAndNullValueTheKey) {
 }
 
 TEST_F(Profile, WriteRefusesWhatCouldNotBeReadBack) {
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "two\r\nlines", "quib.ini"));
-  EXPECT_FALSE(WritePrivateProfileString("S", "k=j", "v", "quib.ini"));
-  EXPECT_FALSE(WritePrivateProfileString("S]\n[T", "k", "v", "quib.ini"));
-  EXPECT_FALSE(WritePrivateProfileString(nullptr, "k", "v", "quib.ini"));
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Case refused[] = {{"S", "k", "two\r\nlines"}, {"S", "k=j", "v"},      {"S]\n[T", "k", "v"},
+                          {nullptr, "k", "v"},          {"S", ";k", "v"},       {"S", " [k", "v"},
+                          {"a]b", "k", "v"},            {"a\x81", "k", "v"}, {"S", ";k", nullptr}};
+  for (const Case& c : refused) {
+    EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, "quib.ini"))
+        << (c.section ? c.section : "null") << " " << c.key;
+  }
   EXPECT_FALSE(windows_.read("quib.ini"));
+  // ']' as the trail byte of a double-byte character reads back.
+  ASSERT_TRUE(WritePrivateProfileString("a\x81\x5D", "k;[", "v", "quib.ini"));
+  char buffer[8];
+  EXPECT_EQ(GetPrivateProfileString("a\x81\x5D", "k;[", "", buffer, sizeof buffer, "quib.ini"), 1);
+  EXPECT_STREQ(buffer, "v");
+}
+
+TEST_F(Profile, AByteOrderMarkIsNotPartOfTheFirstSection) {
+  const std::string before = "\xEF\xBB\xBF[" + section_ + "]\r\n" + dots_ + "=250\r\n";
+  windows_.write("quib.ini", before);
+  EXPECT_EQ(GetPrivateProfileInt(section_.c_str(), dots_.c_str(), 300, "quib.ini"), 250);
+  ASSERT_TRUE(WritePrivateProfileString(section_.c_str(), dots_.c_str(), "120", "quib.ini"));
+  EXPECT_EQ(windows_.read("quib.ini"), "\xEF\xBB\xBF[" + section_ + "]\r\n" + dots_ + "=120\r\n");
+}
+
+TEST_F(Profile, StringLengthStopsAtAZeroByteInTheValue) {
+  windows_.write("quib.ini", std::string("[S]\nk=ab\0cd\n", 12));
+  char buffer[21];
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "", buffer, sizeof buffer, "quib.ini"), 2);
+  EXPECT_STREQ(buffer, "ab");
+}
+
+// A FIFO, a device or a file beyond the size limit in the profile's place:
+// reads give the defaults at once, and writes leave it alone, saying so on
+// stderr.
+TEST_F(Profile, WhatCannotBeReadGivesTheDefaultsAndIsNeverWritten) {
+  std::filesystem::create_directories(windows_.directory());
+  const std::string path = windows_.path("quib.ini");
+  for (const char* kind : {"fifo", "device", "large"}) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove(path);
+    if (std::string(kind) == "fifo") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (std::string(kind) == "device") {
+      std::filesystem::create_symlink("/dev/zero", path);
+    } else {
+      windows_.write("quib.ini", "[S]\r\nk=7\r\n");
+      std::filesystem::resize_file(path, 2 << 20);  // 2 MB, mostly a hole
+    }
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 5, "quib.ini"), 5);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "6", "quib.ini"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot save " + path), std::string::npos);
+    EXPECT_EQ(std::filesystem::is_fifo(path), std::string(kind) == "fifo");
+    EXPECT_EQ(std::filesystem::is_symlink(path), std::string(kind) == "device");
+  }
+  EXPECT_EQ(std::filesystem::file_size(path), 2u << 20);
+}
+
+// The writes of a batch reach the file together, in one replacement, and
+// only at its end; the profile calls see them at once.
+TEST_F(Profile, ABatchWritesItsChangesAsOneReplacement) {
+  windows_.write("quib.ini", "[S]\r\na=1\r\nb=1\r\n");
+  windows_.write(".quib.ini.Zz9Yy8", "left by a killed save");
+  BeginProfileBatch("quib.ini");
+  EXPECT_FALSE(EndProfileBatch("other.ini"));  // not the file of the batch
+  ASSERT_TRUE(WritePrivateProfileString("S", "a", "2", "quib.ini"));
+  ASSERT_TRUE(WritePrivateProfileString("S", "b", "2", "quib.ini"));
+  EXPECT_EQ(GetPrivateProfileInt("S", "a", 5, "quib.ini"), 2);
+  EXPECT_EQ(windows_.read("quib.ini"), "[S]\r\na=1\r\nb=1\r\n");
+  EXPECT_TRUE(EndProfileBatch("quib.ini"));
+  EXPECT_EQ(windows_.read("quib.ini"), "[S]\r\na=2\r\nb=2\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_.directory()), {}), 1);
+}
+
+// A batch with a refused write, or over a file it cannot read, writes nothing.
+TEST_F(Profile, AFailedBatchLeavesTheFileAsItWas) {
+  windows_.write("quib.ini", "[S]\r\na=1\r\n");
+  BeginProfileBatch("quib.ini");
+  WritePrivateProfileString("S", "a", "2", "quib.ini");
+  EXPECT_FALSE(WritePrivateProfileString("S", ";b", "2", "quib.ini"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(EndProfileBatch("quib.ini"));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
+  EXPECT_EQ(windows_.read("quib.ini"), "[S]\r\na=1\r\n");
+
+  std::filesystem::remove(windows_.path("quib.ini"));
+  std::filesystem::create_directories(windows_.path("quib.ini"));
+  BeginProfileBatch("quib.ini");
+  EXPECT_FALSE(WritePrivateProfileString("S", "a", "2", "quib.ini"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(EndProfileBatch("quib.ini"));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(std::filesystem::is_directory(windows_.path("quib.ini")));
 }
 
 TEST_F(Profile, NamesThatAreNotBareFileNamesReachNoFile) {

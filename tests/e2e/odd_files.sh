@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Odd files in the places of quib.dat and quib.ini neither hang the real
+# program nor eat its memory. With FIFOs as both, `quib /s` reports at once
+# the parameter file it cannot load, as the window is made (before it is
+# shown), and covers the screen once the report is closed; with
+# /dev/zero as quib.ini, `quib /c` shows its dialog with the defaults and
+# stays small. The odd files are left as they were.
+set -euo pipefail
+build=${1:?usage: odd_files.sh BUILD_DIR}
+source "$(dirname "$0")/lib.sh"
+
+# The high-water mark of a process's resident memory, in KiB.
+peak_memory_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+
+# Far below what reading /dev/zero as a profile would take, far above the
+# program's own needs (with the sanitizers' shadow memory).
+MEMORY_LIMIT_KIB=$((512 * 1024))
+
+e2e_start_x
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+files="$XDG_CONFIG_HOME/quib"
+mkdir -p "$files"
+mkfifo "$files/quib.dat" "$files/quib.ini"
+
+start=$(date +%s%N)
+e2e_start "$build/quib" /s
+quib=$E2E_LAST_PID
+e2e_wait_titled quib ロードエラーじゃ >/dev/null
+e2e_note "with FIFOs as both files, quib /s reported the parameter file after $((($(date +%s%N) - start) / 1000000)) ms"
+sleep 0.5  # the box takes the keyboard once shown
+xdotool key Return
+start=$(date +%s%N)
+e2e_wait_covered "$quib"
+e2e_note "and covered the screen $((($(date +%s%N) - start) / 1000000)) ms after its OK"
+kill "$quib"
+wait "$quib" 2>/dev/null || true
+[ -p "$files/quib.dat" ] && [ -p "$files/quib.ini" ] || e2e_fail "a FIFO was replaced"
+
+rm "$files/quib.dat" "$files/quib.ini"
+ln -s /dev/zero "$files/quib.ini"
+start=$(date +%s%N)
+e2e_start "$build/quib" /c
+quib=$E2E_LAST_PID
+e2e_wait_titled quib 壁紙の設定 >/dev/null
+peak=$(peak_memory_kib "$quib")
+e2e_note "with /dev/zero as quib.ini, quib /c showed its dialog after $((($(date +%s%N) - start) / 1000000)) ms, peak memory ${peak} KiB"
+[ "$peak" -lt "$MEMORY_LIMIT_KIB" ] || e2e_fail "quib /c took ${peak} KiB"
+kill "$quib"
+wait "$quib" 2>/dev/null || true
+[ "$(readlink "$files/quib.ini")" = /dev/zero ] || e2e_fail "the link to /dev/zero was replaced"
