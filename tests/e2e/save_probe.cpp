@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   generation = std::atoi(argv[1]);
-  platform::StartPlatform(std::make_unique<platform::HeadlessBackend>());
+  platform::StartPlatform({"quib", std::make_unique<platform::HeadlessBackend>()});
   RegisterProgramResources();
   LoadAppName();
   platform::SetMessageBoxAutoAnswer(true);
