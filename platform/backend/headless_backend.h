@@ -71,13 +71,11 @@ class HeadlessBackend : public Backend {
   // Input: events wait in order until the window system asks for them. A
   // mouse event moves the pointer when it is taken from the queue.
   void queueEvent(InputEvent event);
-  bool hasQueuedEvents() const { return !events_.empty(); }
 
   // Script: each action runs when the window system waits and the action is
   // due, afterMs after the previous action ran (or after now, for the first
   // action of an empty script).
   void schedule(std::function<void()> action, std::uint32_t afterMs);
-  bool hasScript() const { return !script_.empty(); }
 
   // Time passes as if the program were busy: nothing runs meanwhile.
   void advanceClock(std::uint32_t ms) { advanceTo(clock_ + ms); }
