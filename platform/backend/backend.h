@@ -73,6 +73,7 @@ enum class EventKind {
   Activated,     // the desktop gave a window the focus
   Deactivated,   // the desktop took it away
   Exposed,       // a window must be presented again
+  Moved,         // x, y: where the desktop put a window's client area
   Quit,          // the desktop session asks the program to end
 };
 

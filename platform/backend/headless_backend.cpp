@@ -97,6 +97,9 @@ std::optional<InputEvent> HeadlessBackend::takeEvent() {
   InputEvent event = std::move(events_.front());
   events_.pop_front();
   if (IsMouseEvent(event.kind)) setCursorPos(event.x, event.y);
+  if (HeadlessWindow* moved = find(event.window); moved && event.kind == EventKind::Moved) {
+    moved->screenRect = moved->screenRect.translated(event.x - moved->screenRect.left, event.y - moved->screenRect.top);
+  }
   return event;
 }
 

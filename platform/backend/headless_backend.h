@@ -69,7 +69,8 @@ class HeadlessBackend : public Backend {
   void stopSound() override { ++stopCount_; }
 
   // Input: events wait in order until the window system asks for them. A
-  // mouse event moves the pointer when it is taken from the queue.
+  // mouse event moves the pointer, and a Moved event its window, when it is
+  // taken from the queue.
   void queueEvent(InputEvent event);
 
   // Script: each action runs when the window system waits and the action is

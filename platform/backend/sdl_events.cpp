@@ -57,6 +57,13 @@ std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& change, const Event
     case SDL_WINDOWEVENT_FOCUS_GAINED: event.kind = EventKind::Activated; return event;
     case SDL_WINDOWEVENT_FOCUS_LOST: event.kind = EventKind::Deactivated; return event;
     case SDL_WINDOWEVENT_EXPOSED: event.kind = EventKind::Exposed; return event;
+    case SDL_WINDOWEVENT_MOVED:
+      // Where the window is now, not where this event says: a move the
+      // program asked for since then may already be known.
+      event.kind = EventKind::Moved;
+      event.x = target.origin.x;
+      event.y = target.origin.y;
+      return event;
     default: return std::nullopt;
   }
 }

@@ -214,6 +214,15 @@ void HeadlessSession::requestClose(HWND topLevel) {
   backend_->queueEvent(event);
 }
 
+void HeadlessSession::desktopMoves(HWND topLevel, int x, int y) {
+  InputEvent event;
+  event.kind = EventKind::Moved;
+  event.window = topLevel;
+  event.x = x;
+  event.y = y;
+  backend_->queueEvent(event);
+}
+
 std::optional<int> HeadlessSession::pump(std::uint32_t ms) { return Pump(WaitMode::Until, backend_->now() + ms); }
 
 std::optional<int> HeadlessSession::pumpUntilIdle() { return Pump(WaitMode::None, 0); }

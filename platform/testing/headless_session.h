@@ -68,6 +68,7 @@ class HeadlessSession {
   void doubleClick(int x, int y);
   void clickControl(HWND window);  // a click at the centre of the window
   void requestClose(HWND topLevel);  // the desktop's close button
+  void desktopMoves(HWND topLevel, int x, int y);  // a window manager puts the client area at x, y
   void queueEvent(InputEvent event) { backend_->queueEvent(std::move(event)); }
 
   // Outside any loop: retrieve, translate and dispatch every message for ms

@@ -3,6 +3,7 @@
 #include "platform/user/activation.h"
 #include "platform/user/painting.h"
 #include "platform/user/user_state.h"
+#include "platform/user/window_geometry.h"
 #include "platform/user/window_tree.h"
 #include "platform/user/z_order.h"
 #include "platform/win16.h"
@@ -66,6 +67,9 @@ void RouteInput(const InputEvent& event) {
       break;
     case EventKind::Exposed:
       Exposed(event.window);
+      break;
+    case EventKind::Moved:
+      MovedByDesktop(event.window, {event.x, event.y});
       break;
     case EventKind::Quit:
       PostQuitMessage(0);

@@ -1,7 +1,7 @@
 // Backend events become messages. Keys and characters go to the focus
 // window (the active window when nothing has the focus); mouse input to the
 // window under the pointer, or to the capture; the desktop's requests
-// (close, activation, exposure, quit) are carried out at once.
+// (close, activation, exposure, moves, quit) are carried out at once.
 #pragma once
 
 #include "platform/backend/backend.h"

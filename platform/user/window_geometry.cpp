@@ -46,6 +46,14 @@ Rect VisibleClientInSurface(HWND window) {
   return visible;
 }
 
+void MovedByDesktop(HWND window, Point origin) {
+  Window* record = LookupWindow(window);
+  if (record == nullptr || record->isChild()) return;
+  if (origin.x == record->rect.left && origin.y == record->rect.top) return;
+  record->rect = record->rect.translated(origin.x - record->rect.left, origin.y - record->rect.top);
+  SendMessage(window, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
+}
+
 }  // namespace platform
 
 using namespace platform;

@@ -16,4 +16,9 @@ Point ClientOriginInSurface(HWND window);
 // The client rectangle cut by those of all ancestors, in surface coordinates.
 Rect VisibleClientInSurface(HWND window);
 
+// The desktop put a top-level window's client area at `origin` (a window
+// manager's frame, the user dragging it): the window is there from now on,
+// for its rectangle, hit-testing and coordinates, and hears WM_MOVE.
+void MovedByDesktop(HWND window, Point origin);
+
 }  // namespace platform

@@ -183,5 +183,22 @@ TEST(SdlEventsTest, WindowEventsOfTheDesktop) {
   }
 }
 
+// A move says where the window is now (the lookup's origin), not the
+// position in the event, which a later move may already have overtaken.
+TEST(SdlEventsTest, AMoveGivesTheWindowsPositionNow) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = 7;
+  e.window.event = SDL_WINDOWEVENT_MOVED;
+  e.window.data1 = 300;
+  e.window.data2 = 200;
+  std::optional<InputEvent> moved = TranslateSdlEvent(e, OnlyWindowSeven);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->kind, EventKind::Moved);
+  EXPECT_EQ(moved->window, 0x42);
+  EXPECT_EQ(moved->x, 100);
+  EXPECT_EQ(moved->y, 50);
+}
+
 }  // namespace
 }  // namespace platform
