@@ -51,7 +51,7 @@ void MovedByDesktop(HWND window, Point origin) {
   if (record == nullptr || record->isChild()) return;
   if (origin.x == record->rect.left && origin.y == record->rect.top) return;
   record->rect = record->rect.translated(origin.x - record->rect.left, origin.y - record->rect.top);
-  SendMessage(window, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
+  SendMessage(window, WM_MOVE, 0, MAKELONG(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
 }
 
 }  // namespace platform

@@ -5,9 +5,8 @@
 // start. With the argument --ime-off the input method is switched off first,
 // so that characters come from key presses rather than from text input.
 //
-//   client X Y        the dialog's client area's top left
-//   edit L T R B      the edit's window rectangle
-//   ok L T R B        the OK button's window rectangle
+//   edit L T R B      the edit's window rectangle in the dialog's client area
+//   ok L T R B        the OK button's, likewise
 //   text TEXT         the edit's text, when OK was pressed
 #include <cstdio>
 #include <string>
@@ -41,18 +40,18 @@ void RegisterProbeDialog() {
   platform::ProgramResources().addDialog(PROBE_DIALOG, probe);
 }
 
-void PrintRect(const char* name, HWND window) {
+// Client coordinates: a window manager may still move the dialog.
+void PrintRect(const char* name, HWND dialog, HWND window) {
+  POINT origin{0, 0};
+  ClientToScreen(dialog, &origin);
   RECT r;
   GetWindowRect(window, &r);
-  std::printf("%s %d %d %d %d\n", name, r.left, r.top, r.right, r.bottom);
+  std::printf("%s %d %d %d %d\n", name, r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y);
 }
 
 void ReportLayout(HWND dialog) {
-  POINT origin{0, 0};
-  ClientToScreen(dialog, &origin);
-  std::printf("client %d %d\n", origin.x, origin.y);
-  PrintRect("edit", GetDlgItem(dialog, PROBE_EDIT));
-  PrintRect("ok", GetDlgItem(dialog, IDOK));
+  PrintRect("edit", dialog, GetDlgItem(dialog, PROBE_EDIT));
+  PrintRect("ok", dialog, GetDlgItem(dialog, IDOK));
 }
 
 BOOL ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {

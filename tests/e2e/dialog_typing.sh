@@ -22,24 +22,21 @@ type_into_probe() {
 
   local window
   window=$(e2e_wait_window '^Probe$')
-  e2e_wait_focus "$window"  # the dialog takes the focus itself: no window manager gives it
-  local client_x client_y edit_l edit_t edit_r edit_b ok_l ok_t ok_r ok_b
-  read -r _ client_x client_y <<<"$(e2e_wait_line "$out" '^client ')"
+  e2e_wait_focus "$window"  # bare, the dialog takes the focus itself: no window manager gives it
+  local x y edit_l edit_t edit_r edit_b ok_l ok_t ok_r ok_b
+  read -r x y <<<"$(e2e_client_origin "$window")"
   read -r _ edit_l edit_t edit_r edit_b <<<"$(e2e_wait_line "$out" '^edit ')"
   read -r _ ok_l ok_t ok_r ok_b <<<"$(e2e_wait_line "$out" '^ok ')"
 
   xdotool type --delay 60 -- "$text"
-  sleep 0.5  # the typed text is drawn within a frame or two
+  # The typed text is drawn in the edit: more dark pixels inside its frame than the caret's.
+  local inner_height=$((edit_b - edit_t - 4))
+  e2e_wait_dark $((x + edit_l + 2)) $((y + edit_t + 2)) $((edit_r - edit_l - 4)) "$inner_height" "$inner_height"
   local shot="$E2E_TMP/typed$*.png"
   e2e_screenshot "$shot"
-
   # Between the button's left edge and its centred caption: the grey face.
-  e2e_expect_pixel "$shot" $(((3 * ok_l + ok_r) / 4)) $(((ok_t + ok_b) / 2)) "$BUTTON_FACE" "the OK button's face"
-  e2e_expect_pixel "$shot" $((client_x + 2)) $((client_y + 2)) "$DIALOG_BACKGROUND" "the dialog's background"
-  # The typed text is drawn in the edit: something dark inside its frame.
-  local darkest
-  darkest=$(e2e_darkest "$shot" $((edit_l + 2)) $((edit_t + 2)) $((edit_r - edit_l - 4)) $((edit_b - edit_t - 4)))
-  [ "$darkest" -lt 100 ] || e2e_fail "no text drawn in the edit (darkest pixel $darkest)"
+  e2e_expect_pixel "$shot" $((x + (3 * ok_l + ok_r) / 4)) $((y + (ok_t + ok_b) / 2)) "$BUTTON_FACE" "the OK button's face"
+  e2e_expect_pixel "$shot" $((x + 2)) $((y + 2)) "$DIALOG_BACKGROUND" "the dialog's background"
 
   xdotool key Return
   local status=0

@@ -9,8 +9,10 @@
 #   e2e_start "$build/some_program" >"$E2E_TMP/out"
 #   e2e_wait_window 'Title'
 #
-# Run by itself (ctest runs every script here), it checks the helpers on a
-# bare X server.
+# With E2E_WM=openbox in the environment the X server gets a window manager,
+# which frames, places and focuses windows as on a desktop; without it the
+# server is bare. Run by itself (ctest does not: it is not a test), this
+# file checks its helpers on an X server.
 
 E2E_SCREEN=1024x768x24
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}  # seconds any single wait may take
@@ -58,6 +60,33 @@ e2e_start_x() {
     sleep 0.1
   done
   e2e_note "X server on $DISPLAY"
+  [ -z "${E2E_WM:-}" ] || e2e_start_wm "$E2E_WM"
+}
+
+# Starts a window manager on the test's X server and waits until it manages
+# the screen (it names itself on the root window). It reads no user's
+# configuration, only the system's defaults.
+e2e_start_wm() {
+  case "$1" in
+    openbox) ;;
+    *) e2e_fail "unknown window manager '$1'" ;;
+  esac
+  XDG_CONFIG_HOME="$E2E_TMP/wm-config" "$1" >"$E2E_TMP/$1.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local tries=$((E2E_TIMEOUT * 10))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "$1 did not start"
+    sleep 0.1
+  done
+  e2e_note "window manager $1"
+}
+
+# The top left of a window's client area on the screen, as "X Y". A window
+# manager's frame puts it inside the frame, which xdotool's geometry does
+# not account for.
+e2e_client_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }'
 }
 
 # Runs a program in the background (stdout as the caller redirects it,
@@ -156,6 +185,25 @@ e2e_pixel() {
 # x, y, width, height of an image.
 e2e_darkest() {
   convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -format '%[fx:int(255*minima+0.5)]' info:
+}
+
+# The number of dark pixels (intensity below 100) in a rectangle x, y,
+# width, height of an image.
+e2e_dark_pixels() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 39% -negate -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Waits until more than $5 dark pixels are drawn in the screen rectangle x,
+# y, width, height (text, where an edit's caret alone is one column).
+e2e_wait_dark() {
+  local shot="$E2E_TMP/dark.png" tries=$((E2E_TIMEOUT * 4))
+  while :; do
+    e2e_screenshot "$shot"
+    [ "$(e2e_dark_pixels "$shot" "$1" "$2" "$3" "$4")" -gt "$5" ] && return 0
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "nothing was drawn in $3x$4+$1+$2"
+    sleep 0.25
+  done
 }
 
 e2e_expect_pixel() {

@@ -9,29 +9,13 @@ source "$(dirname "$0")/lib.sh"
 
 PARAMETER_FILE_SIZE=$((2 + 32 * 33))
 
-# Waits for a visible window of quib titled exactly $1. The title is matched
-# on the UTF-8 name: xdotool's --name reads the Latin-1 WM_NAME, which does
-# not hold Japanese.
-wait_quib_window() {
-  local tries=$((E2E_TIMEOUT * 10)) id
-  while :; do
-    for id in $(xdotool search --onlyvisible --class quib 2>/dev/null); do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-    done
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "no window titled '$1' appeared"
-    sleep 0.1
-  done
-}
-
 e2e_start_x
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 files="$XDG_CONFIG_HOME/quib"
 
 e2e_start "$build/quib" /c
 quib=$E2E_LAST_PID
-wait_quib_window 壁紙の設定 >/dev/null
-sleep 0.5  # the dialog takes the keyboard once shown
+e2e_wait_focus "$(e2e_wait_titled quib 壁紙の設定)"
 xdotool key Return
 status=0
 e2e_wait_exit "$quib" || status=$?
@@ -53,8 +37,7 @@ e2e_note "quib.ini holds the four settings and quib.dat the 33 sets"
 cp "$files/quib.ini" "$E2E_TMP/before.ini"
 e2e_start "$build/quib"
 quib=$E2E_LAST_PID
-wait_quib_window 壁紙の設定 >/dev/null
-sleep 0.5
+e2e_wait_focus "$(e2e_wait_titled quib 壁紙の設定)"
 xdotool type --delay 60 5
 xdotool key Escape
 status=0

@@ -29,10 +29,10 @@ open_prompt() {
 }
 
 open_prompt
-eval "$(xdotool getwindowgeometry --shell "$prompt")"  # X, Y: the prompt's client area
+read -r x y <<<"$(e2e_client_origin "$prompt")"
 shot="$E2E_TMP/prompt.png"
 e2e_screenshot "$shot"
-e2e_expect_pixel "$shot" $((X + 3)) $((Y + 3)) "$DIALOG_BACKGROUND" "the prompt's background, in front of the saver"
+e2e_expect_pixel "$shot" $((x + 3)) $((y + 3)) "$DIALOG_BACKGROUND" "the prompt's background, in front of the saver"
 e2e_note "a key brought the prompt up in front of the saver, with the keyboard"
 
 xdotool type --delay 60 wrong

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Clicks on the configure dialog "壁紙の設定" land on the control drawn
+# under the pointer, where the desktop shows the dialog: each button that
+# opens a dialog opens its own, before and after the dialog is moved; a
+# click on a check box turns it over; OK and Cancel end the program.
+set -euo pipefail
+build=${1:?usage: dialog_clicks.sh BUILD_DIR}
+source "$(dirname "$0")/lib.sh"
+
+CONFIGURE_DIALOG=2003
+SWITCH_SOUND_BOX=106
+PASSWORD_FLAG_BOX=108
+# Buttons and the dialog each opens.
+OPENERS=("102 QUIBのバージョン情報" "110 パラメータの説明" "1014 パラメータリスト操作" "109 パスワードの設定")
+
+e2e_start_x
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+files="$XDG_CONFIG_HOME/quib"
+layout=$("$build/dialog_layout" "$CONFIGURE_DIALOG") || e2e_fail "no layout of the configure dialog"
+
+# Clicks the middle of the control of that identifier in the dialog.
+click_item() {
+  local dialog=$1 id=$2 x y l t r b
+  read -r _ _ l t r b <<<"$(grep "^item $id " <<<"$layout")" || e2e_fail "no control $id in the layout"
+  read -r x y <<<"$(e2e_client_origin "$dialog")"
+  xdotool mousemove $((x + (l + r) / 2)) $((y + (t + b) / 2)) click 1
+}
+
+# Clicks each opener; each opens its dialog, which Esc closes again.
+click_openers() {
+  local dialog=$1 opener id title opened
+  for opener in "${OPENERS[@]}"; do
+    read -r id title <<<"$opener"
+    click_item "$dialog" "$id"
+    opened=$(e2e_wait_titled quib "$title" "$dialog")
+    e2e_wait_focus "$opened"
+    xdotool key Escape
+    e2e_wait_gone "$opened"
+    e2e_wait_focus "$dialog"
+  done
+}
+
+# Moves the dialog elsewhere, as the user dragging it would, and waits until it is there.
+move_dialog() {
+  local dialog=$1 before
+  before=$(e2e_client_origin "$dialog")
+  xdotool windowmove "$dialog" "$2" "$3"
+  local tries=$((E2E_TIMEOUT * 10))
+  while [ "$(e2e_client_origin "$dialog")" = "$before" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "the dialog did not move"
+    sleep 0.1
+  done
+}
+
+e2e_start "$build/quib" /c
+quib=$E2E_LAST_PID
+dialog=$(e2e_wait_titled quib 壁紙の設定)
+e2e_wait_focus "$dialog"
+click_item "$dialog" "$PASSWORD_FLAG_BOX"  # the password button is enabled with the check box
+click_openers "$dialog"
+e2e_note "each button opened its dialog where the dialog was put: $(e2e_client_origin "$dialog")"
+
+move_dialog "$dialog" 400 300
+click_openers "$dialog"
+e2e_note "and again after the dialog was moved to $(e2e_client_origin "$dialog")"
+
+click_item "$dialog" "$SWITCH_SOUND_BOX"
+click_item "$dialog" 1  # OK
+status=0
+e2e_wait_exit "$quib" || status=$?
+[ "$status" -eq 1 ] || e2e_fail "quib /c ended with status $status after OK, not 1"
+ini=$(iconv -f CP932 -t UTF-8 "$files/quib.ini" | tr -d '\r')
+for line in 'サウンド=0' 'PWProtected=1'; do
+  grep -qxF "$line" <<<"$ini" || e2e_fail "quib.ini lacks the line '$line' after the clicks: $ini"
+done
+e2e_note "clicks turned the check boxes over and OK saved them"
+
+cp "$files/quib.ini" "$E2E_TMP/before.ini"
+e2e_start "$build/quib" /c
+quib=$E2E_LAST_PID
+dialog=$(e2e_wait_titled quib 壁紙の設定)
+e2e_wait_focus "$dialog"
+move_dialog "$dialog" 20 40
+click_item "$dialog" "$SWITCH_SOUND_BOX"
+click_item "$dialog" 2  # Cancel
+status=0
+e2e_wait_exit "$quib" || status=$?
+[ "$status" -eq 1 ] || e2e_fail "quib /c ended with status $status after Cancel, not 1"
+cmp -s "$files/quib.ini" "$E2E_TMP/before.ini" || e2e_fail "Cancel changed quib.ini"
+e2e_note "a click on Cancel of the moved dialog left quib.ini as it was"
