@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/backend/sdl_x11_errors.h"
 #include "platform/core/application_name.h"
 
 namespace platform {
@@ -91,6 +92,7 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     if (error) *error = "cannot open a display: no X11 or Wayland display is available (is DISPLAY set?)";
     return nullptr;
   }
+  ReportX11ErrorsAndGoOn();
   return std::make_unique<SdlBackend>();
 }
 
@@ -126,6 +128,7 @@ void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   if (TopLevel* owner = find(policy.modalFor)) sdl->setModalFor(*owner->sdl);
   // SDL holds a window's grab only while that window has the keyboard focus.
   if (policy.grab != InputGrab::None) sdl->setInputGrab(policy.grab == InputGrab::KeyboardAndPointer, true);
+  wait_.useDisplayOf(sdl->handle());
   TopLevel created{std::move(sdl), {}};
   if (policy.coverOtherMonitors) created.covers = CoversOfOtherMonitors(presenter_);
   windows_[window] = std::move(created);
@@ -158,8 +161,7 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::uint32_t deadline) {
     showFrameIfDue();
     SDL_Event event;
     int timeout = waitTimeout(deadline);
-    bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
-    if (got) {
+    if (wait_.wait(event, timeout)) {
       if (std::optional<InputEvent> input = handle(event)) return input;
       continue;
     }

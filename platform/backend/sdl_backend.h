@@ -16,6 +16,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl_audio.h"
+#include "platform/backend/sdl_event_wait.h"
 #include "platform/backend/sdl_events.h"
 #include "platform/backend/sdl_window.h"
 
@@ -88,6 +89,7 @@ class SdlBackend final : public Backend {
   SdlSession session_;
   std::map<HWND, TopLevel> windows_;
   SdlAudio audio_;
+  SdlEventWait wait_;
   PresenterChoice presenter_ = PresenterChoice::Undecided;
   std::uint32_t frameMs_;
   std::uint32_t nextFrame_ = 0;

@@ -38,6 +38,7 @@ class SdlWindow {
   ~SdlWindow();
 
   Uint32 id() const { return SDL_GetWindowID(window_); }
+  SDL_Window* handle() const { return window_; }
   Point origin() const;  // the client area's top left on the screen
 
   void setRect(const Rect& screenRect);

@@ -15,6 +15,7 @@
 #include "platform/backend/headless_backend.h"
 #include "platform/gdi/font.h"
 #include "platform/platform.h"
+#include "platform/ttf/ttf_rasterizer.h"
 #include "platform/win16.h"
 #include "resources/resources.h"
 #include "shell/program_instance.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   }
   const int templateId = std::atoi(argv[1]);
   std::string error;
+  platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   if (!platform::LoadDialogFont(&error)) {
     std::fprintf(stderr, "dialog_layout: %s\n", error.c_str());
     return 2;
