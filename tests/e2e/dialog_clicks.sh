@@ -69,7 +69,7 @@ click_item "$dialog" "$SWITCH_SOUND_BOX"
 click_item "$dialog" 1  # OK
 status=0
 e2e_wait_exit "$quib" || status=$?
-[ "$status" -eq 1 ] || e2e_fail "quib /c ended with status $status after OK, not 1"
+[ "$status" -eq 0 ] || e2e_fail "quib /c ended with status $status after OK, not 0"
 ini=$(iconv -f CP932 -t UTF-8 "$files/quib.ini" | tr -d '\r')
 for line in 'サウンド=0' 'PWProtected=1'; do
   grep -qxF "$line" <<<"$ini" || e2e_fail "quib.ini lacks the line '$line' after the clicks: $ini"
@@ -86,6 +86,6 @@ click_item "$dialog" "$SWITCH_SOUND_BOX"
 click_item "$dialog" 2  # Cancel
 status=0
 e2e_wait_exit "$quib" || status=$?
-[ "$status" -eq 1 ] || e2e_fail "quib /c ended with status $status after Cancel, not 1"
+[ "$status" -eq 0 ] || e2e_fail "quib /c ended with status $status after Cancel, not 0"
 cmp -s "$files/quib.ini" "$E2E_TMP/before.ini" || e2e_fail "Cancel changed quib.ini"
 e2e_note "a click on Cancel of the moved dialog left quib.ini as it was"

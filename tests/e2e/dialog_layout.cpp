@@ -17,8 +17,8 @@
 #include "platform/platform.h"
 #include "platform/ttf/ttf_rasterizer.h"
 #include "platform/win16.h"
+#include "program/program.h"
 #include "resources/resources.h"
-#include "shell/program_instance.h"
 
 namespace {
 
