@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/core/application_name.h"
+
 namespace platform {
 
 namespace {
@@ -14,8 +16,8 @@ constexpr int ERROR_TEXT_SIZE = 160;
 int ReportError(Display* display, XErrorEvent* error) {
   char text[ERROR_TEXT_SIZE] = {};
   XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "quib: X error ignored: %s (request %d.%d, resource 0x%lx)\n", text, error->request_code,
-               error->minor_code, error->resourceid);
+  std::fprintf(stderr, "%s: X error ignored: %s (request %d.%d, resource 0x%lx)\n", ApplicationName().c_str(), text,
+               error->request_code, error->minor_code, error->resourceid);
   return 0;
 }
 
