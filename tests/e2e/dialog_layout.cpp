@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dialog_layout: %s\n", error.c_str());
     return 2;
   }
-  platform::StartPlatform(std::make_unique<platform::HeadlessBackend>(SCREEN_WIDTH, SCREEN_HEIGHT));
+  platform::StartPlatform({"dialog_layout", std::make_unique<platform::HeadlessBackend>(SCREEN_WIDTH, SCREEN_HEIGHT)});
   RegisterProgramResources();
   const int result = DialogBox(programInstance, MAKEINTRESOURCE(static_cast<WORD>(templateId)), 0, PrintAndClose);
   if (result != IDOK) {
