@@ -7,8 +7,9 @@
 //   quib            the configure dialog
 //   quib --help     the usage, also without a display
 //
-// The platform runs on the backend that QUIB_BACKEND names, or else on the
-// first of its backends that can run here.
+// The platform runs on the backend that QUIB_BACKEND names (sdl, x11), or
+// else on the first of its backends that can run here, the saver's
+// preference first.
 //
 // Exit status: 0 when the program ran (SaverMain's value is a Windows value:
 // 1 after the configure dialog is no failure), 1 for a bad command line, 2
@@ -66,9 +67,10 @@ std::string BackendName() {
   return named != nullptr ? named : "";
 }
 
-bool StartOnDesktop() {
+bool StartOnDesktop(bool saver) {
   std::string error;
-  std::unique_ptr<platform::Backend> backend = platform::ChooseBackend(platform::Backends(), BackendName(), &error);
+  std::unique_ptr<platform::Backend> backend =
+      platform::ChooseBackend(saver ? platform::SaverBackends() : platform::Backends(), BackendName(), &error);
   if (!backend) {
     std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
     return false;
@@ -84,7 +86,7 @@ bool StartOnDesktop() {
 }
 
 int RunWindowsCommandLine(const std::string& commandLine) {
-  if (!StartOnDesktop()) return START_FAILED;
+  if (!StartOnDesktop(IsSaverCommandLine(commandLine.c_str()))) return START_FAILED;
   RegisterProgramResources();
   const HINSTANCE previousInstance = PreviousInstance();
   SaverMain(programInstance, previousInstance, commandLine.c_str(), SW_SHOWNORMAL);

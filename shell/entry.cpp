@@ -32,6 +32,12 @@ Mode ModeOf(LPCSTR commandLine) {
   return Mode::ConfigureUnowned;
 }
 
+}  // namespace
+
+bool IsSaverCommandLine(LPCSTR commandLine) { return ModeOf(commandLine) == Mode::Saver; }
+
+namespace {
+
 void RegisterWithPenExtension() {
   penRegisterEntry =
       reinterpret_cast<RegisterPenAppProc>(GetProcAddress(static_cast<HMODULE>(GetSystemMetrics(SM_PENWINDOWS)),

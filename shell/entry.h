@@ -15,6 +15,10 @@
 using RegisterPenAppProc = void (*)(WORD flags, BOOL registerApp);
 extern RegisterPenAppProc penRegisterEntry;  // none when there is no pen extension
 
+// True when the command line asks for the saver (the entry starts its
+// backend by that).
+bool IsSaverCommandLine(LPCSTR commandLine);
+
 // showCommand is not used: the saver window is created visible.
 WORD SaverMain(HINSTANCE instance, HINSTANCE previousInstance, LPCSTR commandLine, int showCommand);
 

@@ -75,6 +75,7 @@ enum class EventKind {
   Exposed,       // a window must be presented again
   Moved,         // x, y: where the desktop put a window's client area
   Quit,          // the desktop session asks the program to end
+  Resized,       // the desktop gave a window a new client size: width, height
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -91,8 +92,11 @@ struct InputEvent {
   int clicks = 1;
   int x = 0;  // pointer in screen coordinates
   int y = 0;
-  // Text: the UTF-8 text. KeyDown: the ASCII character the key makes with the
-  // current shift state, empty when none (TranslateMessage turns it into WM_CHAR).
+  int width = 0;  // Resized: the new client size
+  int height = 0;
+  // Text: the UTF-8 text. KeyDown: the character the key types with the
+  // current modifiers, as one byte of the program's code page (ASCII for
+  // most), empty when none (TranslateMessage turns it into WM_CHAR).
   std::string text;
 };
 

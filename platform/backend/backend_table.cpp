@@ -3,14 +3,17 @@
 #include <utility>
 
 #include "platform/backend/sdl_backend.h"
+#include "platform/backend/x11/x11_backend.h"
 
 namespace platform {
 
 namespace {
 
-constexpr BackendEntry BACKENDS[] = {
-    {"sdl", SdlBackendUsable, CreateSdlBackend},
-};
+constexpr BackendEntry SDL_ENTRY = {"sdl", SdlBackendUsable, CreateSdlBackend};
+constexpr BackendEntry X11_ENTRY = {"x11", X11BackendUsable, CreateX11Backend};
+
+constexpr BackendEntry BACKENDS[] = {SDL_ENTRY, X11_ENTRY};
+constexpr BackendEntry SAVER_BACKENDS[] = {X11_ENTRY, SDL_ENTRY};
 
 std::string KnownNames(std::span<const BackendEntry> table) {
   std::string names;
@@ -46,6 +49,8 @@ std::unique_ptr<Backend> CreateFirstUsable(std::span<const BackendEntry> table, 
 }  // namespace
 
 std::span<const BackendEntry> Backends() { return BACKENDS; }
+
+std::span<const BackendEntry> SaverBackends() { return SAVER_BACKENDS; }
 
 std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> table, std::string_view name, std::string* error) {
   return name.empty() ? CreateFirstUsable(table, error) : CreateNamed(table, name, error);

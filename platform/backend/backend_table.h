@@ -24,8 +24,11 @@ struct BackendEntry {
   std::unique_ptr<Backend> (*create)(std::string* error);
 };
 
-// Every backend, most preferred first.
+// Every backend, most preferred first: for dialogs, SDL (any desktop) before
+// Xlib; for the saver, Xlib (X11 without Wayland: global grabs, windows no
+// window manager handles, the cheapest drawing) before SDL.
 std::span<const BackendEntry> Backends();
+std::span<const BackendEntry> SaverBackends();
 
 // With a name, the backend of that name, whether it looks usable or not, so
 // that its own failure tells why it cannot run; without one (empty), the

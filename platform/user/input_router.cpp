@@ -35,6 +35,14 @@ void Deactivated(HWND window) {
   if (window != 0 && window == User().activeWindow) ChangeActivation(0, WA_INACTIVE);
 }
 
+// The desktop gave a top-level window another size (the window a saver
+// draws into, resized by its owner): it takes that size where it is.
+void Resized(HWND window, int width, int height) {
+  Window* record = TopLevelRecord(window);
+  if (record == nullptr || width <= 0 || height <= 0) return;
+  MoveWindow(window, record->rect.left, record->rect.top, width, height, TRUE);
+}
+
 // The desktop lost what the window showed: it is painted again.
 void Exposed(HWND window) {
   if (Window* record = TopLevelRecord(window)) RedrawArea(window, record->clientRect());
@@ -73,6 +81,9 @@ void RouteInput(const InputEvent& event) {
       break;
     case EventKind::Quit:
       PostQuitMessage(0);
+      break;
+    case EventKind::Resized:
+      Resized(event.window, event.width, event.height);
       break;
   }
 }

@@ -85,5 +85,47 @@ TEST_F(BackendTable, TheProgramRunsOnSdl) {
   EXPECT_NE(ChooseBackend(Backends(), "", &error), nullptr) << error;
 }
 
+// The saver prefers Xlib on X11, and falls back on SDL elsewhere (Wayland,
+// no display).
+TEST_F(BackendTable, TheSaverRunsOnXlibWhereAnX11SessionIs) {
+  ASSERT_EQ(SaverBackends().size(), 2u);
+  EXPECT_STREQ(SaverBackends()[0].name, "x11");
+  EXPECT_STREQ(SaverBackends()[1].name, "sdl");
+  EXPECT_STREQ(Backends().back().name, "x11");  // for dialogs when asked for by name
+
+  struct Session {
+    const char* display;  // nullptr: not set
+    const char* wayland;
+    bool usable;
+  };
+  const Session sessions[] = {
+      {":0", nullptr, true},
+      {":0", "", true},
+      {nullptr, nullptr, false},
+      {"", nullptr, false},
+      {":0", "wayland-0", false},  // Xwayland gives no global grab
+  };
+  const char* savedDisplay = std::getenv("DISPLAY");
+  const char* savedWayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string display = savedDisplay ? savedDisplay : "";
+  const std::string wayland = savedWayland ? savedWayland : "";
+  auto set = [](const char* name, const char* value) {
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  };
+  for (const Session& session : sessions) {
+    set("DISPLAY", session.display);
+    set("WAYLAND_DISPLAY", session.wayland);
+    EXPECT_EQ(SaverBackends()[0].usable(), session.usable)
+        << "DISPLAY=" << (session.display ? session.display : "(unset)")
+        << " WAYLAND_DISPLAY=" << (session.wayland ? session.wayland : "(unset)");
+  }
+  set("DISPLAY", savedDisplay ? display.c_str() : nullptr);
+  set("WAYLAND_DISPLAY", savedWayland ? wayland.c_str() : nullptr);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,526 @@
+#include "platform/backend/x11/x11_backend.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backend/x11/x11_display.h"
+#include "platform/backend/x11/x11_events.h"
+#include "platform/backend/x11/x11_guard.h"
+#include "platform/backend/x11/x11_window.h"
+
+namespace platform {
+
+namespace {
+
+// Presents closer together than this are shown together.
+constexpr std::uint32_t MIN_FRAME_GAP_MS = 10;
+constexpr int KEY_TEXT_SIZE = 32;
+constexpr unsigned char LATIN1_FIRST_NON_ASCII = 0x80;
+constexpr char SCREENSAVER_WINDOW_VARIABLE[] = "XSCREENSAVER_WINDOW";
+
+// Signed distance on the wrapping millisecond clock.
+std::int32_t Until(std::uint32_t time, std::uint32_t now) { return static_cast<std::int32_t>(time - now); }
+
+// XLookupString gives Latin-1 bytes.
+std::string Latin1ToUtf8(const char* text, int length) {
+  std::string utf8;
+  for (int i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < LATIN1_FIRST_NON_ASCII) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+Cursor BlankCursor(Display* display, ::Window root) {
+  static const char EMPTY[1] = {0};
+  Pixmap bitmap = XCreateBitmapFromData(display, root, EMPTY, 1, 1);
+  XColor black{};
+  Cursor cursor = XCreatePixmapCursor(display, bitmap, bitmap, &black, &black, 0, 0);
+  XFreePixmap(display, bitmap);
+  return cursor;
+}
+
+// The window XScreenSaver hands its hacks, when it does.
+std::optional<::Window> ScreenSaverWindow() {
+  const char* variable = std::getenv(SCREENSAVER_WINDOW_VARIABLE);
+  if (variable == nullptr || *variable < '0' || *variable > '9') return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long id = std::strtoul(variable, &end, 0);  // decimal, or 0x hexadecimal
+  if (errno != 0 || *end != '\0' || id == 0) return std::nullopt;
+  return id;
+}
+
+class X11Backend final : public Backend {
+ public:
+  X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign);
+  X11Backend(const X11Backend&) = delete;
+  X11Backend& operator=(const X11Backend&) = delete;
+  ~X11Backend() override;
+
+  int screenWidth() const override { return screenRect().width(); }
+  int screenHeight() const override { return screenRect().height(); }
+  std::uint32_t now() override;
+
+  void createWindow(HWND window, const TopLevelDesc& desc) override;
+  void destroyWindow(HWND window) override;
+  void setWindowRect(HWND window, const Rect& screenRect) override;
+  void setWindowTitle(HWND window, const std::string& titleUtf8) override;
+  void showWindow(HWND window, bool visible) override;
+  void activateWindow(HWND window) override;
+  void present(HWND window, Surface& surface) override;
+  std::optional<InputEvent> waitEvent(std::uint32_t deadline) override;
+  std::optional<InputEvent> pollEvent() override;
+
+  Point cursorPos() override;
+  void setCursorPos(int x, int y) override;
+  void setCursorVisible(bool visible) override;
+  void setTextInput(bool enabled) override { textInput_ = enabled; }
+
+  bool playSound(const std::uint8_t* wave, std::size_t size) override { return audio_.play(wave, size); }
+  void stopSound() override { audio_.stop(); }
+
+ private:
+  struct TopLevel {
+    std::unique_ptr<X11Window> x;
+    WindowPolicy policy;
+    bool guarded = false;  // kept above everything, out of the window manager's hands
+    std::vector<std::unique_ptr<X11Window>> covers;  // black, over the other monitors
+  };
+
+  Rect screenRect() const;
+  TopLevel* find(HWND window);
+  HWND handleOf(::Window xWindow) const;
+  X11Window* windowOf(::Window xWindow);
+  void coverOtherMonitors(TopLevel& top);
+  void applyCursor(X11Window& window) const;
+  void focus(HWND window);
+
+  std::optional<InputEvent> nextEvent();
+  std::optional<InputEvent> handle(XEvent& event);
+  std::optional<InputEvent> handleKey(XKeyEvent& key, HWND window);
+  void handleStructure(const XEvent& event, HWND window, X11Window& x);
+  std::optional<InputEvent> handleForeign(const XEvent& event, HWND window, X11Window& x);
+  void refreshPressedKeys();
+
+  void showFrames();
+  int waitTimeout(std::uint32_t deadline);
+  bool waitForConnection(int timeoutMs);
+
+  std::unique_ptr<X11Display> display_;
+  std::unique_ptr<X11Window> foreign_;  // the window to draw into until the saver window takes it
+  bool drawsIntoForeign_;
+  X11Guard guard_;
+  std::map<HWND, TopLevel> windows_;
+  std::deque<InputEvent> pending_;
+  ClickCounter clicks_;
+  std::bitset<256> pressedKeys_;
+  Cursor blankCursor_;
+  bool cursorHidden_ = false;
+  bool textInput_ = false;
+  HWND pendingFocus_ = 0;  // to be focused once it is mapped
+  std::uint32_t lastFrame_ = 0;
+  bool frameWaits_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  SdlAudio audio_;
+};
+
+X11Backend::X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign)
+    : display_(std::move(display)),
+      foreign_(std::move(foreign)),
+      drawsIntoForeign_(foreign_ != nullptr),
+      guard_(*display_),
+      blankCursor_(BlankCursor(display_->get(), display_->root())) {
+  if (foreign_) WatchForeignWindow(foreign_->id());
+  refreshPressedKeys();
+}
+
+X11Backend::~X11Backend() {
+  windows_.clear();
+  foreign_.reset();
+  XFreeCursor(display_->get(), blankCursor_);
+  XFlush(display_->get());
+}
+
+std::uint32_t X11Backend::now() {
+  auto elapsed = std::chrono::steady_clock::now() - start_;
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+// The primary monitor, or the window drawn into.
+Rect X11Backend::screenRect() const {
+  if (drawsIntoForeign_) {
+    if (foreign_) return foreign_->rect();
+    for (const auto& [handle, t] : windows_) {
+      if (t.x->foreign()) return t.x->rect();
+    }
+  }
+  return display_->monitors().front();
+}
+
+// Carries the window system's policy out. Drawing into another program's
+// window, the full-screen window is that window, and nothing is guarded
+// or grabbed: the program that owns the window owns the input.
+void X11Backend::createWindow(HWND window, const TopLevelDesc& desc) {
+  const WindowPolicy& policy = desc.policy;
+  const bool fullScreen = policy.frame == WindowFrame::FullScreen;
+  TopLevel top;
+  top.policy = policy;
+  if (fullScreen && foreign_) {
+    top.x = std::move(foreign_);
+    windows_[window] = std::move(top);
+    return;
+  }
+  top.guarded = !drawsIntoForeign_ && policy.layer == StackingLayer::AboveAll;
+  X11WindowOptions options;
+  options.screenRect = fullScreen ? screenRect() : desc.screenRect;
+  options.titleUtf8 = desc.titleUtf8;
+  options.overrideRedirect = top.guarded;
+  options.dialog = policy.dialog;
+  if (TopLevel* owner = find(policy.modalFor)) options.modalFor = owner->x->id();
+  top.x = X11Window::Create(*display_, options);
+  applyCursor(*top.x);
+  if (top.guarded) guard_.guard(top.x->id(), fullScreen);
+  const bool pointer = policy.grab == InputGrab::KeyboardAndPointer;
+  if (!drawsIntoForeign_ && (pointer || policy.grab == InputGrab::Keyboard)) guard_.hold(top.x->id(), pointer);
+  if (!drawsIntoForeign_ && policy.coverOtherMonitors) coverOtherMonitors(top);
+  windows_[window] = std::move(top);
+  if (desc.visible) showWindow(window, true);
+}
+
+void X11Backend::destroyWindow(HWND window) {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  guard_.release(it->second.x->id());
+  for (auto& cover : it->second.covers) guard_.release(cover->id());
+  if (pendingFocus_ == window) pendingFocus_ = 0;
+  windows_.erase(it);
+}
+
+void X11Backend::setWindowRect(HWND window, const Rect& screenRect) {
+  if (TopLevel* t = find(window)) t->x->setRect(screenRect);
+}
+
+void X11Backend::setWindowTitle(HWND window, const std::string& titleUtf8) {
+  if (TopLevel* t = find(window)) t->x->setTitle(titleUtf8);
+}
+
+void X11Backend::showWindow(HWND window, bool visible) {
+  TopLevel* t = find(window);
+  if (!t) return;
+  t->x->show(visible);
+  if (t->guarded) guard_.shown(t->x->id(), visible);
+  for (auto& cover : t->covers) {
+    cover->show(visible);
+    guard_.shown(cover->id(), visible);
+  }
+}
+
+void X11Backend::activateWindow(HWND window) {
+  TopLevel* t = find(window);
+  if (!t || t->x->foreign()) return;
+  if (t->guarded) {
+    guard_.raise(t->x->id());
+  } else {
+    XRaiseWindow(display_->get(), t->x->id());
+  }
+  focus(window);
+}
+
+void X11Backend::focus(HWND window) {
+  TopLevel* t = find(window);
+  if (!t) return;
+  if (!t->x->mapped()) {
+    pendingFocus_ = window;
+    return;
+  }
+  pendingFocus_ = 0;
+  XSetInputFocus(display_->get(), t->x->id(), RevertToParent, CurrentTime);
+}
+
+void X11Backend::present(HWND window, Surface& surface) {
+  TopLevel* t = find(window);
+  if (!t) return;
+  t->x->markChanged(surface);
+  if (Until(now(), lastFrame_ + MIN_FRAME_GAP_MS) >= 0) {
+    showFrames();
+  } else {
+    frameWaits_ = true;
+  }
+}
+
+std::optional<InputEvent> X11Backend::waitEvent(std::uint32_t deadline) {
+  for (;;) {
+    if (std::optional<InputEvent> event = nextEvent()) return event;
+    guard_.keepUp(now());
+    if (frameWaits_ && Until(now(), lastFrame_ + MIN_FRAME_GAP_MS) >= 0) showFrames();
+    if (deadline != NO_DEADLINE && Until(deadline, now()) <= 0) return std::nullopt;
+    if (XEventsQueued(display_->get(), QueuedAlready) > 0) continue;
+    waitForConnection(waitTimeout(deadline));
+  }
+}
+
+std::optional<InputEvent> X11Backend::pollEvent() {
+  if (std::optional<InputEvent> event = nextEvent()) return event;
+  if (!waitForConnection(0)) return std::nullopt;
+  return nextEvent();
+}
+
+// Blocks until the connection has something to read or the time is up;
+// true when it had, with what arrived read into Xlib's queue.
+bool X11Backend::waitForConnection(int timeoutMs) {
+  Display* d = display_->get();
+  XFlush(d);
+  pollfd connection{display_->fd(), POLLIN, 0};
+  if (poll(&connection, 1, timeoutMs) <= 0) return false;
+  XEventsQueued(d, QueuedAfterReading);
+  return true;
+}
+
+// Milliseconds to wait: until the deadline, the frame that waits or the
+// guard's next try; -1 for no limit.
+int X11Backend::waitTimeout(std::uint32_t deadline) {
+  const std::uint32_t t = now();
+  std::optional<std::uint32_t> until;
+  if (deadline != NO_DEADLINE) until = deadline;
+  if (frameWaits_) until = until ? std::min(*until, lastFrame_ + MIN_FRAME_GAP_MS) : lastFrame_ + MIN_FRAME_GAP_MS;
+  if (std::optional<std::uint32_t> guard = guard_.nextTry()) until = until ? std::min(*until, *guard) : *guard;
+  if (!until) return -1;
+  return std::max(0, Until(*until, t));
+}
+
+void X11Backend::showFrames() {
+  for (auto& [handle, t] : windows_) {
+    if (t.x->needsFrame()) t.x->showFrame();
+  }
+  lastFrame_ = now();
+  frameWaits_ = false;
+}
+
+std::optional<InputEvent> X11Backend::nextEvent() {
+  Display* d = display_->get();
+  for (;;) {
+    if (!pending_.empty()) {
+      InputEvent event = pending_.front();
+      pending_.pop_front();
+      return event;
+    }
+    if (XEventsQueued(d, QueuedAlready) == 0) return std::nullopt;
+    XEvent event;
+    XNextEvent(d, &event);
+    if (std::optional<InputEvent> input = handle(event)) return input;
+  }
+}
+
+std::optional<InputEvent> X11Backend::handle(XEvent& event) {
+  if (guard_.handle(event)) return std::nullopt;
+  const ::Window xWindow = event.xany.window;
+  X11Window* x = windowOf(xWindow);
+  if (!x) return std::nullopt;
+  HWND window = handleOf(xWindow);
+  if (x->foreign()) return handleForeign(event, window, *x);
+  switch (event.type) {
+    case KeyPress:
+    case KeyRelease:
+      return handleKey(event.xkey, window);
+    case Expose:
+      x->markExposed({event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
+                      event.xexpose.y + event.xexpose.height});
+      frameWaits_ = true;
+      return std::nullopt;
+    case MapNotify:
+    case UnmapNotify:
+    case ConfigureNotify:
+      handleStructure(event, window, *x);
+      return std::nullopt;
+    case FocusIn:
+      refreshPressedKeys();
+      break;
+    default:
+      break;
+  }
+  if (window == 0) return std::nullopt;
+  return TranslateX11Event(event, window, display_->atoms(), clicks_);
+}
+
+std::optional<InputEvent> X11Backend::handleKey(XKeyEvent& key, HWND window) {
+  X11KeyLookup lookup;
+  lookup.base = XLookupKeysym(&key, 0);
+  char text[KEY_TEXT_SIZE];
+  const int length = XLookupString(&key, text, sizeof text, &lookup.looked, nullptr);
+  lookup.utf8 = Latin1ToUtf8(text, std::max(0, length));
+  const std::size_t code = key.keycode % pressedKeys_.size();
+  if (key.type == KeyPress) {
+    lookup.repeat = pressedKeys_.test(code);
+    pressedKeys_.set(code);
+  } else {
+    pressedKeys_.reset(code);
+  }
+  InputEvent event = KeyEventFromX11(key, lookup, window);
+  if (textInput_) {
+    if (std::optional<InputEvent> typed = TextEventFromX11(key, lookup.utf8, window)) pending_.push_back(*typed);
+  }
+  return event;
+}
+
+void X11Backend::handleStructure(const XEvent& event, HWND window, X11Window& x) {
+  switch (event.type) {
+    case MapNotify:
+      x.noteMapped(true);
+      if (window != 0 && window == pendingFocus_) focus(window);
+      break;
+    case UnmapNotify:
+      x.noteMapped(false);
+      break;
+    case ConfigureNotify:
+      x.noteConfigured(event.xconfigure);
+      break;
+    default:
+      break;
+  }
+}
+
+// The window drawn into: a new size restarts the drawing in it, its end
+// ends the run.
+std::optional<InputEvent> X11Backend::handleForeign(const XEvent& event, HWND window, X11Window& x) {
+  InputEvent input;
+  input.window = window;
+  switch (event.type) {
+    case Expose:
+      x.markExposed({event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
+                     event.xexpose.y + event.xexpose.height});
+      frameWaits_ = true;
+      return std::nullopt;
+    case ConfigureNotify: {
+      const Rect before = x.rect();
+      x.noteConfigured(event.xconfigure);
+      if (x.rect().width() == before.width() && x.rect().height() == before.height()) return std::nullopt;
+      input.kind = EventKind::Resized;
+      input.width = x.rect().width();
+      input.height = x.rect().height();
+      return window != 0 ? std::optional<InputEvent>(input) : std::nullopt;
+    }
+    case DestroyNotify:
+      WatchForeignWindow(x.id());
+      input.kind = EventKind::Quit;
+      return input;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Keys held now are not pressed anew when their repeats come.
+void X11Backend::refreshPressedKeys() {
+  char keys[32] = {};
+  XQueryKeymap(display_->get(), keys);
+  pressedKeys_.reset();
+  for (std::size_t code = 0; code < pressedKeys_.size(); ++code) {
+    if ((static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1) pressedKeys_.set(code);
+  }
+}
+
+Point X11Backend::cursorPos() {
+  ::Window rootReturn = None;
+  ::Window child = None;
+  int x = 0;
+  int y = 0;
+  int windowX = 0;
+  int windowY = 0;
+  unsigned int mask = 0;
+  XQueryPointer(display_->get(), display_->root(), &rootReturn, &child, &x, &y, &windowX, &windowY, &mask);
+  return {x, y};
+}
+
+void X11Backend::setCursorPos(int x, int y) {
+  Display* d = display_->get();
+  const int width = DisplayWidth(d, display_->screen());
+  const int height = DisplayHeight(d, display_->screen());
+  XWarpPointer(d, None, display_->root(), 0, 0, 0, 0, std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+}
+
+void X11Backend::setCursorVisible(bool visible) {
+  if (cursorHidden_ == !visible) return;
+  cursorHidden_ = !visible;
+  for (auto& [handle, t] : windows_) {
+    applyCursor(*t.x);
+    for (auto& cover : t.covers) applyCursor(*cover);
+  }
+}
+
+void X11Backend::applyCursor(X11Window& window) const { window.setCursor(cursorHidden_ ? blankCursor_ : None); }
+
+X11Backend::TopLevel* X11Backend::find(HWND window) {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+// Input on a cover counts as input on the window it belongs to.
+HWND X11Backend::handleOf(::Window xWindow) const {
+  for (const auto& [handle, t] : windows_) {
+    if (t.x->id() == xWindow) return handle;
+    for (const auto& cover : t.covers) {
+      if (cover->id() == xWindow) return handle;
+    }
+  }
+  return 0;
+}
+
+X11Window* X11Backend::windowOf(::Window xWindow) {
+  for (auto& [handle, t] : windows_) {
+    if (t.x->id() == xWindow) return t.x.get();
+    for (auto& cover : t.covers) {
+      if (cover->id() == xWindow) return cover.get();
+    }
+  }
+  return nullptr;
+}
+
+void X11Backend::coverOtherMonitors(TopLevel& top) {
+  std::vector<Rect> monitors = display_->monitors();
+  for (std::size_t i = 1; i < monitors.size(); ++i) {
+    X11WindowOptions options;
+    options.screenRect = monitors[i];
+    options.overrideRedirect = top.guarded;
+    std::unique_ptr<X11Window> cover = X11Window::Create(*display_, options);
+    applyCursor(*cover);
+    if (top.guarded) guard_.guard(cover->id(), true);
+    top.covers.push_back(std::move(cover));
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::string* error) {
+  std::unique_ptr<X11Display> display = X11Display::Open(error);
+  if (!display) return nullptr;
+  std::unique_ptr<X11Window> foreign;
+  if (options.target != X11BackendOptions::Target::OwnWindows) {
+    ::Window id = options.windowId;
+    if (options.target == X11BackendOptions::Target::Root) id = ScreenSaverWindow().value_or(display->root());
+    foreign = X11Window::Adopt(*display, id, error);
+    if (!foreign) return nullptr;
+  }
+  return std::make_unique<X11Backend>(std::move(display), std::move(foreign));
+}
+
+bool X11BackendUsable() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return display != nullptr && *display != '\0' && (wayland == nullptr || *wayland == '\0');
+}
+
+std::unique_ptr<Backend> CreateX11Backend(std::string* error) { return CreateX11Backend({}, error); }
+
+}  // namespace platform

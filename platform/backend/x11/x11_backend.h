@@ -1,0 +1,59 @@
+// The backend of an X11 desktop, on Xlib alone (sound on SDL's audio).
+//
+// Own windows: the saver and every window in front of it (the password
+// prompt, its notice, message boxes, help) are kept out of the window
+// manager's hands (override-redirect) and above every other window: one
+// that another program unmaps or covers is shown and raised again at once.
+// While the saver lives it holds the keyboard and the pointer; keys reach
+// the window the window system activated. The other monitors are covered
+// in black. Other windows are ordinary desktop windows.
+//
+// Foreign window (a hack inside a screen saver daemon, or a preview): the
+// saver window is drawn into a window another program made, at that
+// window's size, with no input, no grabs and no pointer hiding; a new size
+// is reported as a Resized event and the window's end as Quit.
+//
+// Changed rectangles go to the server through MIT-SHM where it has it, and
+// nothing waits for the server's answer; waiting blocks on the connection
+// and the next deadline together.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl_audio.h"
+
+namespace platform {
+
+struct X11BackendOptions {
+  enum class Target {
+    OwnWindows,     // windows of our own
+    ForeignWindow,  // the window `windowId`
+    Root,           // $XSCREENSAVER_WINDOW when set, else the root window
+  };
+  Target target = Target::OwnWindows;
+  std::uint32_t windowId = 0;  // an X window id, for ForeignWindow
+};
+
+// Null, with the reason in *error, when no X display opens, its screen
+// cannot show our pixels, or the window to draw into does not exist.
+//
+// Drawing into a foreign window (a hack): the first full-screen window the
+// window system makes (the saver's) is that window; the screen's size is
+// its size. Run the saver as in /s mode; no input comes.
+std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::string* error);
+
+// For the table of backends: whether an X display is named here and the
+// session is not a Wayland one (whose X server gives no global grab), and
+// the backend of our own windows.
+bool X11BackendUsable();
+std::unique_ptr<Backend> CreateX11Backend(std::string* error);
+
+}  // namespace platform

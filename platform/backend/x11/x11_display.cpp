@@ -1,0 +1,141 @@
+#include "platform/backend/x11/x11_display.h"
+
+#include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/Xinerama.h>
+
+#include <cstdio>
+
+#include "platform/core/application_name.h"
+
+namespace platform {
+
+namespace {
+
+constexpr unsigned long RED_MASK = 0xFF0000;
+constexpr unsigned long GREEN_MASK = 0x00FF00;
+constexpr unsigned long BLUE_MASK = 0x0000FF;
+constexpr int SURFACE_BITS_PER_PIXEL = 32;
+constexpr int ERROR_TEXT_SIZE = 256;
+
+// The error handler's state: it is process-wide, as Xlib's handler is.
+XID watchedForeignWindow = None;
+bool foreignWindowGone = false;
+int trapDepth = 0;
+int trappedErrors = 0;
+
+int ReportError(Display* display, XErrorEvent* error) {
+  if (trapDepth > 0) {
+    ++trappedErrors;
+    return 0;
+  }
+  if (watchedForeignWindow != None && error->resourceid == watchedForeignWindow) {
+    foreignWindowGone = true;
+    return 0;
+  }
+  char text[ERROR_TEXT_SIZE] = "";
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "%s: X error: %s (request %d.%d, resource 0x%lx)\n", ApplicationName().c_str(), text, error->request_code,
+               error->minor_code, error->resourceid);
+  return 0;
+}
+
+Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
+X11Atoms InternAtoms(Display* display) {
+  X11Atoms atoms;
+  atoms.wmProtocols = Intern(display, "WM_PROTOCOLS");
+  atoms.wmDeleteWindow = Intern(display, "WM_DELETE_WINDOW");
+  atoms.netWmName = Intern(display, "_NET_WM_NAME");
+  atoms.netWmPid = Intern(display, "_NET_WM_PID");
+  atoms.netWmWindowType = Intern(display, "_NET_WM_WINDOW_TYPE");
+  atoms.netWmWindowTypeDialog = Intern(display, "_NET_WM_WINDOW_TYPE_DIALOG");
+  atoms.netWmWindowTypeNormal = Intern(display, "_NET_WM_WINDOW_TYPE_NORMAL");
+  atoms.netWmState = Intern(display, "_NET_WM_STATE");
+  atoms.netWmStateModal = Intern(display, "_NET_WM_STATE_MODAL");
+  atoms.utf8String = Intern(display, "UTF8_STRING");
+  return atoms;
+}
+
+bool PixmapFormatIs32Bit(Display* display, int depth) {
+  int count = 0;
+  XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+  bool found = false;
+  for (int i = 0; i < count; ++i) {
+    if (formats[i].depth == depth) found = formats[i].bits_per_pixel == SURFACE_BITS_PER_PIXEL;
+  }
+  if (formats) XFree(formats);
+  return found;
+}
+
+}  // namespace
+
+bool TakesSurfacePixels(Display* display, const Visual* visual, int depth) {
+  return visual != nullptr && visual->c_class == TrueColor && visual->red_mask == RED_MASK &&
+         visual->green_mask == GREEN_MASK && visual->blue_mask == BLUE_MASK && (depth == 24 || depth == 32) &&
+         PixmapFormatIs32Bit(display, depth);
+}
+
+void WatchForeignWindow(XID window) {
+  watchedForeignWindow = window;
+  foreignWindowGone = false;
+}
+
+bool ForeignWindowGone() { return foreignWindowGone; }
+
+X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display), before_(trappedErrors) { ++trapDepth; }
+
+X11ErrorTrap::~X11ErrorTrap() {
+  XSync(display_, False);  // errors of the trapped requests arrive before the trap ends
+  --trapDepth;
+}
+
+bool X11ErrorTrap::failed() {
+  XSync(display_, False);
+  return trappedErrors != before_;
+}
+
+std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
+  XSetErrorHandler(ReportError);
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    if (error) *error = "cannot open the X display (is DISPLAY set?)";
+    return nullptr;
+  }
+  std::unique_ptr<X11Display> opened(new X11Display(display));
+  if (!TakesSurfacePixels(display, opened->visual(), opened->depth())) {
+    if (error) *error = "the X screen has no 24-bit true-colour visual";
+    return nullptr;
+  }
+  return opened;
+}
+
+X11Display::X11Display(Display* display)
+    : display_(display), screen_(DefaultScreen(display)), atoms_(InternAtoms(display)) {
+  shm_ = XShmQueryExtension(display) == True;
+  // Held keys repeat as presses alone, without a release between them, so
+  // that a repeat is told from a new press.
+  Bool supported = False;
+  XkbSetDetectableAutoRepeat(display, True, &supported);
+}
+
+X11Display::~X11Display() { XCloseDisplay(display_); }
+
+std::vector<Rect> X11Display::monitors() const {
+  std::vector<Rect> found;
+  int count = 0;
+  if (XineramaIsActive(display_)) {
+    if (XineramaScreenInfo* screens = XineramaQueryScreens(display_, &count)) {
+      for (int i = 0; i < count; ++i) {
+        const XineramaScreenInfo& s = screens[i];
+        found.push_back({s.x_org, s.y_org, s.x_org + s.width, s.y_org + s.height});
+      }
+      XFree(screens);
+    }
+  }
+  if (found.empty()) found.push_back({0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)});
+  return found;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// Sends a surface's changed rectangles to an X drawable. Through MIT-SHM
+// where the server has it: the rectangles are copied into a segment shared
+// with the server, which reads them from there. Otherwise XPutImage sends
+// them from the surface's own pixels. Nothing waits for the server.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+
+#include <vector>
+
+#include "platform/backend/x11/x11_display.h"
+#include "platform/core/geometry.h"
+#include "platform/core/surface.h"
+
+namespace platform {
+
+class X11Image {
+ public:
+  X11Image(X11Display& display, Visual* visual, int depth);
+  X11Image(const X11Image&) = delete;
+  X11Image& operator=(const X11Image&) = delete;
+  ~X11Image();
+
+  // The parts are cut to the surface; an empty list sends nothing.
+  void put(Drawable target, GC gc, const Surface& surface, const std::vector<Rect>& parts);
+
+ private:
+  bool fitShared(int width, int height);
+  void releaseShared();
+  void putShared(Drawable target, GC gc, const Surface& surface, const Rect& part);
+  void putPlain(Drawable target, GC gc, const Surface& surface, const std::vector<Rect>& parts);
+
+  X11Display& display_;
+  Visual* visual_;
+  int depth_;
+  XImage* shared_ = nullptr;  // the segment's image, of the surface's size
+  XShmSegmentInfo segment_{};
+};
+
+}  // namespace platform
