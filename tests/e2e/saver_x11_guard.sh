@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The password-locked saver on the Xlib backend cannot be walked around:
+# another program unmapping or minimising the saver or its password prompt
+# leaves the screen covered, the prompt up, and the keyboard and pointer
+# held; the right password still ends it.
+set -euo pipefail
+build=${1:?usage: saver_x11_guard.sh BUILD_DIR}
+source "$(dirname "$0")/lib.sh"
+
+DIALOG_TITLE=ケルミナの壁紙
+DIALOG_BACKGROUND=FFFFFF
+
+e2e_start_x
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+export QUIB_BACKEND=x11
+mkdir -p -m 700 "$XDG_CONFIG_HOME/quib"
+printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
+
+e2e_start "$build/quib" /s
+quib=$E2E_LAST_PID
+e2e_wait_covered "$quib"
+saver=$(e2e_wait_titled quib "")
+
+expect_grabs() {
+  [ "$("$build/grab_probe" | tr '\n' ' ')" = "keyboard held pointer held " ] ||
+    e2e_fail "the keyboard and the pointer are no longer held after $1"
+}
+
+# The screen's corners are black: the saver still covers it.
+expect_covered() {
+  local shot="$E2E_TMP/corners.png"
+  e2e_screenshot "$shot"
+  e2e_expect_pixel "$shot" 0 0 000000 "the top left corner after $1"
+  e2e_expect_pixel "$shot" 1023 767 000000 "the bottom right corner after $1"
+}
+
+for attack in windowunmap windowminimize; do
+  xdotool "$attack" "$saver"
+  sleep 0.5
+  kill -0 "$quib" 2>/dev/null || e2e_fail "the saver ended after $attack"
+  expect_covered "$attack of the saver"
+  expect_grabs "$attack of the saver"
+  e2e_note "$attack of the saver leaves the screen covered and both grabs held"
+done
+
+xdotool key space
+prompt=$(e2e_wait_titled quib "$DIALOG_TITLE")
+e2e_wait_focus "$prompt"
+expect_grabs "the prompt came up"
+for attack in windowunmap windowminimize; do
+  xdotool "$attack" "$prompt"
+  sleep 0.5
+  prompt=$(e2e_wait_titled quib "$DIALOG_TITLE")
+  eval "$(xdotool getwindowgeometry --shell "$prompt")"
+  shot="$E2E_TMP/prompt.png"
+  e2e_screenshot "$shot"
+  e2e_expect_pixel "$shot" $((X + 3)) $((Y + 3)) "$DIALOG_BACKGROUND" "the prompt after $attack"
+  expect_covered "$attack of the prompt"
+  expect_grabs "$attack of the prompt"
+  e2e_note "$attack of the prompt leaves it up, the screen covered and both grabs held"
+done
+
+xdotool key Return  # no password is stored: the empty entry is right
+status=0
+e2e_wait_exit "$quib" || status=$?
+[ "$status" -eq 0 ] || e2e_fail "quib /s ended with status $status after the right password"
+e2e_note "the right password still ends the saver"
