@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/orbit.h"
 #include "params/parameter_store.h"
 
 PlotState plotState;
@@ -58,10 +59,9 @@ void AdvanceColour() {
 }
 
 void AdvanceOrbit(const ParameterSet& set) {
-  const double newY = set.A - plotState.x;
-  const double s = std::sqrt(std::fabs(set.B * plotState.x - set.C));
-  plotState.x = plotState.x < 0 ? plotState.y + s : plotState.y - s;
-  plotState.y = newY;
+  const OrbitPoint next = StepOrbit(set.A, set.B, set.C, {plotState.x, plotState.y});
+  plotState.x = next.x;
+  plotState.y = next.y;
 }
 
 }  // namespace
@@ -81,6 +81,17 @@ bool TruncateToPixel(double v, std::int16_t& pixel) {
   return true;
 }
 
+PlotPlacement PlacePattern(const ParameterSet& set, std::int16_t width, std::int16_t height) {
+  PlotPlacement p;
+  p.scaleX = width / set.scale;
+  p.scaleY = height / set.scale;
+  p.centreX = 0.5 * set.A - std::sqrt(std::fabs(set.C));
+  p.centreY = 0.5 * set.A;
+  p.offsetX = Wrap16(width / 2 - TruncateOrZero(p.centreX * p.scaleX + 0.5));
+  p.offsetY = Wrap16(height / 2 - TruncateOrZero(p.centreY * p.scaleY + 0.5));
+  return p;
+}
+
 // A scale of 0 makes scaleX and scaleY infinite or NaN, so every scaled
 // coordinate is non-finite and no point of such a pattern is drawn.
 void PlotSetup(const RECT& area) {
@@ -89,14 +100,13 @@ void PlotSetup(const RECT& area) {
   plotState.right = area.right;
   plotState.top = area.top;
   plotState.bottom = area.bottom;
-  const std::int16_t width = Wrap16(area.right - area.left);
-  const std::int16_t height = Wrap16(area.bottom - area.top);
-  plotState.scaleX = width / set.scale;
-  plotState.scaleY = height / set.scale;
-  plotState.centreX = 0.5 * set.A - std::sqrt(std::fabs(set.C));
-  plotState.centreY = 0.5 * set.A;
-  plotState.offsetX = Wrap16(width / 2 - TruncateOrZero(plotState.centreX * plotState.scaleX + 0.5));
-  plotState.offsetY = Wrap16(height / 2 - TruncateOrZero(plotState.centreY * plotState.scaleY + 0.5));
+  const PlotPlacement placement = PlacePattern(set, Wrap16(area.right - area.left), Wrap16(area.bottom - area.top));
+  plotState.scaleX = placement.scaleX;
+  plotState.scaleY = placement.scaleY;
+  plotState.centreX = placement.centreX;
+  plotState.centreY = placement.centreY;
+  plotState.offsetX = placement.offsetX;
+  plotState.offsetY = placement.offsetY;
   plotState.x = 0.0;
   plotState.y = 0.0;
   plotState.colourIndex = FIRST_COLOUR;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "params/parameter_store.h"
 #include "platform/win16.h"
 
 struct PlotState {
@@ -35,6 +36,15 @@ COLORREF PlotColour(int colourIndex);
 // values of any size. A non-finite value (an orbit that overflowed, or a
 // scale of 0) has no integer and gives no pixel: false.
 bool TruncateToPixel(double v, std::int16_t& pixel);
+
+// Where a set lands on an area of width x height pixels: pixels per model
+// unit, the model point at the middle, and the offsets that put it there.
+struct PlotPlacement {
+  double scaleX, scaleY;
+  double centreX, centreY;
+  std::int16_t offsetX, offsetY;
+};
+PlotPlacement PlacePattern(const ParameterSet& set, std::int16_t width, std::int16_t height);
 
 // Prepares a new pattern with the store's current set on the area (left,
 // top, right, bottom in the coordinates of the device context PlotStep gets).

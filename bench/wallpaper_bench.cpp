@@ -1,0 +1,52 @@
+// The wallpaper tools' cost: density points against the bare recurrence on
+// every core (the limit: each orbit is sequential), and the saver picture.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+#include "engine/orbit.h"
+#include "params/parameter_store.h"
+#include "wallpaper/density.h"
+#include "wallpaper/workers.h"
+
+namespace {
+
+constexpr ParameterSet FIRST_SET = {20.0, 4.0, 0.25, 0.1};
+// 10^8 points per run; the figures scale linearly in the points (the
+// histogram's size is fixed by the picture's size).
+constexpr std::int64_t DENSITY_POINTS = 100'000'000;
+
+int Workers() { return DefaultWorkerCount(); }
+
+// The lower bound: DENSITY_POINTS bare steps, shared out over the cores,
+// one orbit per core.
+void BM_BareStepsOnAllCores(benchmark::State& state) {
+  const int workers = Workers();
+  for (auto _ : state) {
+    std::vector<double> ends(static_cast<std::size_t>(workers));
+    RunOnWorkers(workers, [&](int worker) {
+      OrbitPoint p{1e-9 * worker, 0};
+      for (std::int64_t i = 0; i < DENSITY_POINTS / workers; ++i) p = StepOrbit(FIRST_SET.A, FIRST_SET.B, FIRST_SET.C, p);
+      ends[static_cast<std::size_t>(worker)] = p.x;
+    });
+    benchmark::DoNotOptimize(ends.data());
+  }
+  state.SetItemsProcessed(state.iterations() * DENSITY_POINTS);
+  state.counters["cores"] = workers;
+}
+BENCHMARK(BM_BareStepsOnAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole density picture of DENSITY_POINTS points: orbits, histogram,
+// tone mapping and colours, at 1920x1080 and at 3840x2160.
+void BM_DensityPicture(benchmark::State& state) {
+  const DensityJob job{FIRST_SET, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                       DENSITY_POINTS, DensityColouring::GRADIENT, Workers(), nullptr};
+  for (auto _ : state) benchmark::DoNotOptimize(RenderDensity(job).data());
+  state.SetItemsProcessed(state.iterations() * DENSITY_POINTS);
+}
+BENCHMARK(BM_DensityPicture)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

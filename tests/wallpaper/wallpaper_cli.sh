@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# quib-wallpaper's command line: every malformed argument is refused with
+# status 2 before anything is written, an existing file is left as it was,
+# and a good run leaves one PNG file and no temporary one.
+set -u
+build_dir=$1
+tool="$build_dir/wallpaper/quib-wallpaper"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Nothing but the files named may be in the work directory.
+only_files() {
+  local listing
+  listing=$(cd "$work" && ls -A | grep -v '^config$' | sort | tr '\n' ' ')
+  [ "$listing" = "$*" ] || fail "files left: '$listing', expected '$*'"
+}
+
+bad_arguments=(
+  ""
+  "--set 0"
+  "--set 300"
+  "--set 34"
+  "--set two"
+  "--size 10x10"
+  "--size 100"
+  "--size 0x0"
+  "--size 1920x1080x3"
+  "--size -1920x1080"
+  "--points 0"
+  "--points 1.5"
+  "--points abc"
+  "--points 1e13"
+  "--params 0,1,1,1"
+  "--params 1,2,3"
+  "--params 1,2,3,nan"
+  "--style wild"
+  "--colour plaid"
+  "--threads 0"
+  "--frobnicate"
+  "--set 1 --params 20,4,0.25,0.1"
+  "--gallery --set 1"
+  "--style saver --points 1e10"
+  "--set"
+)
+
+for args in "${bad_arguments[@]}"; do
+  echo old > "$work/out.png"
+  # shellcheck disable=SC2086
+  if [ -z "$args" ]; then
+    "$tool" --quiet 2> "$work/err"
+  else
+    "$tool" --quiet $args -o "$work/out.png" 2> "$work/err"
+  fi
+  status=$?
+  [ "$status" -eq 2 ] || fail "'$args': status $status, expected 2"
+  [ -s "$work/err" ] || fail "'$args': no message"
+  [ "$(cat "$work/out.png")" = old ] || fail "'$args': the output file was changed"
+  rm -f "$work/err"
+  only_files "out.png "
+done
+# The option taking the output file without a value.
+rm -f "$work/out.png"
+"$tool" --quiet -o 2> /dev/null
+[ $? -eq 2 ] || fail "-o without a file: status is not 2"
+only_files ""
+
+# A good run: one PNG, nothing else.
+"$tool" --quiet --set 5 --size 64x36 --points 100000 -o "$work/good.png" || fail "a good run failed"
+[ "$(head -c 8 "$work/good.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the output is not a PNG"
+only_files "good.png "
+rm -f "$work/good.png"
+
+# A file that cannot be written: status 1, nothing left behind.
+"$tool" --quiet --size 64x36 --points 1000 -o "$work/missing/out.png" 2> /dev/null
+[ $? -eq 1 ] || fail "an unwritable file: status is not 1"
+only_files ""
+
+[ "$failures" -eq 0 ] && echo "all command-line cases passed"
+exit $((failures > 0))

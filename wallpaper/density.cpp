@@ -1,0 +1,269 @@
+#include "wallpaper/density.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/orbit.h"
+#include "engine/plotter.h"
+#include "wallpaper/density_histogram.h"
+#include "wallpaper/palette.h"
+#include "wallpaper/workers.h"
+
+namespace {
+
+// Points handed to the histogram at once by one thread.
+constexpr std::size_t BLOCK_POINTS = std::size_t{1} << 18;
+// The orbit colours are gathered on a coarse grid of 16 x 16 cells, from
+// every fourth point, and spread smoothly over the picture.
+constexpr int COLOUR_SHIFT = 4;
+constexpr std::uint64_t COLOUR_SAMPLE_MASK = 3;
+constexpr float SATURATION_BOOST = 4.0f;
+// Orbit k starts at (k, k) times this fraction of the scale away from the origin.
+constexpr double START_SPACING = 1e-9;
+// Orbits stepped side by side by one thread.
+constexpr int ORBIT_LANES = 4;
+static_assert(ORBIT_COUNT % ORBIT_LANES == 0);
+// Counts at or above this share of the lit cells are drawn at full brightness.
+constexpr double WHITE_POINT_QUANTILE = 0.998;
+constexpr std::size_t WHITE_POINT_SAMPLES = std::size_t{1} << 20;
+
+// Histogram cell coordinates of a model point: u = x·scaleU + offsetU.
+struct CellMapping {
+  double scaleU, scaleV;
+  double offsetU, offsetV;
+  double width, height;
+};
+
+// The saver's placement (PlacePattern), refined to cells: pixel px covers
+// the cells SUPERSAMPLING·px ... SUPERSAMPLING·px + SUPERSAMPLING - 1.
+CellMapping MapToCells(const ParameterSet& set, int width, int height) {
+  const PlotPlacement p = PlacePattern(set, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
+  return {p.scaleX * SUPERSAMPLING, p.scaleY * SUPERSAMPLING, (p.offsetX + 0.5) * SUPERSAMPLING,
+          (p.offsetY + 0.5) * SUPERSAMPLING, static_cast<double>(width) * SUPERSAMPLING,
+          static_cast<double>(height) * SUPERSAMPLING};
+}
+
+// Sums of the saver colours of the orbit points that fell in each coarse cell.
+class ColourField {
+ public:
+  ColourField(int cellsWide, int cellsHigh)
+      : width_((cellsWide >> COLOUR_SHIFT) + 1), height_((cellsHigh >> COLOUR_SHIFT) + 1),
+        sums_(static_cast<std::size_t>(width_) * height_ * 3, 0) {}
+
+  void add(std::uint32_t u, std::uint32_t v, const std::array<std::uint32_t, 3>& rgb) {
+    std::uint64_t* cell = &sums_[((v >> COLOUR_SHIFT) * static_cast<std::size_t>(width_) + (u >> COLOUR_SHIFT)) * 3];
+    cell[0] += rgb[0];
+    cell[1] += rgb[1];
+    cell[2] += rgb[2];
+  }
+  void add(const ColourField& other) {
+    for (std::size_t i = 0; i < sums_.size(); ++i) sums_[i] += other.sums_[i];
+  }
+  // The hue at a cell position, its largest component scaled to 1; white where nothing fell.
+  Rgb colourAt(double u, double v) const;
+
+ private:
+  Rgb mean(int cx, int cy) const;
+
+  int width_;
+  int height_;
+  std::vector<std::uint64_t> sums_;
+};
+
+Rgb ColourField::mean(int cx, int cy) const {
+  cx = std::clamp(cx, 0, width_ - 1);
+  cy = std::clamp(cy, 0, height_ - 1);
+  const std::uint64_t* cell = &sums_[(static_cast<std::size_t>(cy) * width_ + cx) * 3];
+  const double top = static_cast<double>(std::max({cell[0], cell[1], cell[2]}));
+  if (top == 0) return {0, 0, 0};
+  return {static_cast<float>(cell[0] / top), static_cast<float>(cell[1] / top), static_cast<float>(cell[2] / top)};
+}
+
+Rgb ColourField::colourAt(double u, double v) const {
+  const double fu = u / (1 << COLOUR_SHIFT) - 0.5;
+  const double fv = v / (1 << COLOUR_SHIFT) - 0.5;
+  const int cx = static_cast<int>(std::floor(fu));
+  const int cy = static_cast<int>(std::floor(fv));
+  const auto wx = static_cast<float>(fu - cx);
+  const auto wy = static_cast<float>(fv - cy);
+  const std::array<Rgb, 4> corners = {mean(cx, cy), mean(cx + 1, cy), mean(cx, cy + 1), mean(cx + 1, cy + 1)};
+  const std::array<float, 4> weights = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
+  Rgb c{0, 0, 0};
+  float total = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (corners[i].r + corners[i].g + corners[i].b == 0) continue;  // no points: no hue to spread
+    c.r += corners[i].r * weights[i];
+    c.g += corners[i].g * weights[i];
+    c.b += corners[i].b * weights[i];
+    total += weights[i];
+  }
+  if (total == 0) return {1, 1, 1};
+  // Mixed colours come out pale; pushing them away from their grey keeps
+  // apart the parts of the pattern that the orbit reaches at different times.
+  const float grey = (c.r + c.g + c.b) / 3;
+  const auto boost = [grey](float component) { return std::max(0.0f, grey + (component - grey) * SATURATION_BOOST); };
+  c = {boost(c.r), boost(c.g), boost(c.b)};
+  const float top = std::max({c.r, c.g, c.b, 1e-6f});
+  return {c.r / top, c.g / top, c.b / top};
+}
+
+std::array<std::uint32_t, 3> SaverColourBytes(std::uint64_t drawn) {
+  const Rgb c = SaverCycleColour(static_cast<int>((drawn / COLOUR_RUN_LENGTH) % SAVER_CYCLE_COLOURS));
+  return {static_cast<std::uint32_t>(std::lround(c.r * 255)), static_cast<std::uint32_t>(std::lround(c.g * 255)),
+          static_cast<std::uint32_t>(std::lround(c.b * 255))};
+}
+
+std::int64_t OrbitPoints(std::int64_t total, int orbit) {
+  return total / ORBIT_COUNT + (orbit < total % ORBIT_COUNT ? 1 : 0);
+}
+
+OrbitPoint StartPoint(const ParameterSet& s, int orbit) {
+  const double offset = START_SPACING * (1.0 + std::fabs(s.scale)) * orbit;
+  OrbitPoint p{offset, offset};
+  for (int i = 0; i < TRANSIENT_STEPS; ++i) p = StepOrbit(s.A, s.B, s.C, p);
+  return p;
+}
+
+// One orbit of a group: where it is, how many points it has still to give
+// and how many it has drawn (for its colour).
+struct Lane {
+  OrbitPoint p;
+  std::int64_t left;
+  std::uint64_t drawn = 0;
+  std::array<std::uint32_t, 3> colour = SaverColourBytes(0);
+};
+
+// What one thread needs to run groups of orbits into the shared histogram.
+// The orbits of a group are stepped side by side: each step waits for the
+// square root of the one before, so several independent orbits keep the
+// core busy while one alone would leave it idle.
+struct OrbitRunner {
+  const DensityJob& job;
+  const CellMapping& map;
+  DensityHistogram& histogram;
+  ColourField* colours;  // null when the picture is not coloured along the orbit
+  std::vector<std::uint32_t> block;
+  DensityHistogram::Scratch scratch;
+
+  void plot(Lane& lane) {
+    const double u = lane.p.x * map.scaleU + map.offsetU;
+    const double v = lane.p.y * map.scaleV + map.offsetV;
+    if (u >= 0 && u < map.width && v >= 0 && v < map.height) {  // false for NaN
+      const auto cu = static_cast<std::uint32_t>(u);
+      const auto cv = static_cast<std::uint32_t>(v);
+      block.push_back(cv * static_cast<std::uint32_t>(map.width) + cu);
+      if (colours != nullptr && (lane.drawn & COLOUR_SAMPLE_MASK) == 0) {
+        if (lane.drawn % COLOUR_RUN_LENGTH == 0) lane.colour = SaverColourBytes(lane.drawn);
+        colours->add(cu, cv, lane.colour);
+      }
+      ++lane.drawn;
+    }
+    lane.p = StepOrbit(job.set.A, job.set.B, job.set.C, lane.p);
+  }
+
+  // Steps every lane the same number of times, in blocks.
+  void runTogether(std::array<Lane, ORBIT_LANES>& lanes, std::int64_t steps) {
+    while (steps > 0) {
+      const std::int64_t now = std::min<std::int64_t>(steps, BLOCK_POINTS / ORBIT_LANES);
+      for (std::int64_t i = 0; i < now; ++i)
+        for (Lane& lane : lanes) plot(lane);
+      for (Lane& lane : lanes) lane.left -= now;
+      steps -= now;
+      finishBlock(now * ORBIT_LANES);
+    }
+  }
+
+  void finishBlock(std::int64_t steps) {
+    histogram.add(block, scratch);
+    block.clear();
+    if (job.pointsDone != nullptr) job.pointsDone->fetch_add(steps, std::memory_order_relaxed);
+  }
+
+  void runGroup(int group) {
+    std::array<Lane, ORBIT_LANES> lanes;
+    for (int i = 0; i < ORBIT_LANES; ++i) {
+      const int orbit = group * ORBIT_LANES + i;
+      lanes[i] = {StartPoint(job.set, orbit), OrbitPoints(job.points, orbit)};
+    }
+    std::int64_t common = lanes[0].left;
+    for (const Lane& lane : lanes) common = std::min(common, lane.left);
+    runTogether(lanes, common);
+    std::int64_t rest = 0;
+    for (Lane& lane : lanes) {
+      for (; lane.left > 0; --lane.left, ++rest) plot(lane);
+    }
+    finishBlock(rest);
+  }
+};
+
+// Counts at or above the returned one are drawn at full brightness.
+double WhitePoint(const DensityHistogram& h) {
+  std::vector<std::uint32_t> lit;
+  const std::size_t cells = static_cast<std::size_t>(h.width()) * h.height();
+  const std::size_t stride = std::max<std::size_t>(1, cells / WHITE_POINT_SAMPLES);
+  for (std::size_t i = 0; i < cells; i += stride) {
+    const std::uint32_t c = h.count(static_cast<int>(i % h.width()), static_cast<int>(i / h.width()));
+    if (c != 0) lit.push_back(c);
+  }
+  if (lit.empty()) return 1;
+  const auto at = lit.begin() + static_cast<std::ptrdiff_t>((lit.size() - 1) * WHITE_POINT_QUANTILE);
+  std::nth_element(lit.begin(), at, lit.end());
+  return std::max<double>(*at, 1);
+}
+
+// Logarithmic tone: 0 for no point, 1 at the white point and above.
+float Tone(std::uint32_t count, double logWhite) {
+  if (count == 0) return 0;
+  return static_cast<float>(std::min(1.0, std::log1p(static_cast<double>(count)) / logWhite));
+}
+
+void ComposeRows(const DensityHistogram& h, const ColourField* colours, double logWhite, int firstRow, int rowStep,
+                 platform::Surface& picture) {
+  constexpr float SUBCELLS = SUPERSAMPLING * SUPERSAMPLING;
+  for (int y = firstRow; y < picture.height(); y += rowStep) {
+    std::uint32_t* row = picture.row(y);
+    for (int x = 0; x < picture.width(); ++x) {
+      Rgb sum{0, 0, 0};
+      for (int sy = 0; sy < SUPERSAMPLING; ++sy) {
+        for (int sx = 0; sx < SUPERSAMPLING; ++sx) {
+          const float t = Tone(h.count(x * SUPERSAMPLING + sx, y * SUPERSAMPLING + sy), logWhite);
+          if (t == 0) continue;
+          const Rgb c = colours == nullptr ? GradientColour(t) : colours->colourAt(x * SUPERSAMPLING + sx + 0.5,
+                                                                                  y * SUPERSAMPLING + sy + 0.5);
+          const float k = colours == nullptr ? 1.0f : t;
+          sum.r += c.r * k;
+          sum.g += c.g * k;
+          sum.b += c.b * k;
+        }
+      }
+      row[x] = PackRgb({sum.r / SUBCELLS, sum.g / SUBCELLS, sum.b / SUBCELLS});
+    }
+  }
+}
+
+}  // namespace
+
+platform::Surface RenderDensity(const DensityJob& job) {
+  const CellMapping map = MapToCells(job.set, job.width, job.height);
+  DensityHistogram histogram(job.width * SUPERSAMPLING, job.height * SUPERSAMPLING);
+  const bool alongOrbit = job.colouring == DensityColouring::SAVER;
+  const int workers = std::clamp(job.workers, 1, ORBIT_COUNT / ORBIT_LANES);
+  std::vector<ColourField> colours;
+  if (alongOrbit) colours.assign(static_cast<std::size_t>(workers), ColourField(histogram.width(), histogram.height()));
+  std::atomic<int> nextGroup{0};
+  RunOnWorkers(workers, [&](int worker) {
+    OrbitRunner runner{job, map, histogram, alongOrbit ? &colours[static_cast<std::size_t>(worker)] : nullptr, {}, {}};
+    runner.block.reserve(BLOCK_POINTS);
+    runner.scratch.firstStripe = static_cast<std::size_t>(worker) * 7919;
+    for (int group = nextGroup++; group < ORBIT_COUNT / ORBIT_LANES; group = nextGroup++) runner.runGroup(group);
+  });
+  for (std::size_t i = 1; i < colours.size(); ++i) colours[0].add(colours[i]);
+
+  platform::Surface picture(job.width, job.height);
+  const double logWhite = std::log1p(WhitePoint(histogram));
+  const ColourField* field = alongOrbit ? &colours[0] : nullptr;
+  RunOnWorkers(workers, [&](int worker) { ComposeRows(histogram, field, logWhite, worker, workers, picture); });
+  return picture;
+}

@@ -1,0 +1,24 @@
+// The saver's own files as the tools see them: the parameter list of
+// quib.dat (the built-in sets when there is none) and the points per
+// pattern of the profile, read through the program's own readers; and the
+// list written back whole, for the explorer to add its sets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "params/parameter_store.h"
+
+struct SaverFiles {
+  std::vector<ParameterSet> sets;   // the list the saver draws in turn
+  long pointsPerPattern;            // the ドット数 setting, in points
+  std::vector<std::string> problems;  // what reading quib.dat reported, UTF-8
+};
+
+// Reads the files of the Windows directory; registers the program's resources.
+SaverFiles ReadSaverFiles();
+
+// Replaces quib.dat with the sets (at most 254): written to a temporary
+// file beside it, then renamed over it, so a reader sees the old list or
+// the new one. On failure returns false with a message in *error.
+bool WriteParameterList(const std::vector<ParameterSet>& sets, std::string* error);

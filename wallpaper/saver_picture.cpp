@@ -1,0 +1,28 @@
+#include "wallpaper/saver_picture.h"
+
+#include <algorithm>
+
+#include "engine/plotter.h"
+#include "platform/gdi/device_context.h"
+
+namespace {
+
+constexpr std::int64_t PROGRESS_STEP = 1 << 20;
+
+}  // namespace
+
+platform::Surface RenderSaverPicture(const ParameterSet& set, int width, int height, std::int64_t points,
+                                     std::atomic<std::int64_t>* pointsDone) {
+  platform::Surface picture(width, height, 0);
+  const HDC dc = platform::CreateDeviceContext({&picture, 0, 0, 0, picture.bounds()});
+  SetCurrentParameters(set.scale, set.A, set.B, set.C);
+  PlotSetup({0, 0, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height)});
+  for (std::int64_t done = 0; done < points;) {
+    const std::int64_t steps = std::min(points - done, PROGRESS_STEP);
+    for (std::int64_t i = 0; i < steps; ++i) PlotStep(dc);
+    done += steps;
+    if (pointsDone != nullptr) pointsDone->fetch_add(steps, std::memory_order_relaxed);
+  }
+  platform::DestroyDeviceContext(dc);
+  return picture;
+}
