@@ -85,3 +85,18 @@ bool WriteParameterList(const std::vector<ParameterSet>& sets, std::string* erro
   if (rename(temporary.c_str(), path->c_str()) != 0) return Fail(error, *path, temporary);
   return true;
 }
+
+int AppendToParameterList(const std::vector<ParameterSet>& sets, std::string* error) {
+  SaverFiles files = ReadSaverFiles();
+  if (!files.problems.empty()) {
+    *error = "quib.dat was not read whole (" + files.problems.front() + "); it is left as it is";
+    return -1;
+  }
+  const std::size_t before = files.sets.size();
+  for (const ParameterSet& set : sets) {
+    if (files.sets.size() >= static_cast<std::size_t>(MAX_PARAMETER_SETS)) break;
+    files.sets.push_back(set);
+  }
+  if (!WriteParameterList(files.sets, error)) return -1;
+  return static_cast<int>(files.sets.size() - before);
+}

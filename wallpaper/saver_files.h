@@ -22,3 +22,9 @@ SaverFiles ReadSaverFiles();
 // file beside it, then renamed over it, so a reader sees the old list or
 // the new one. On failure returns false with a message in *error.
 bool WriteParameterList(const std::vector<ParameterSet>& sets, std::string* error);
+
+// Adds sets after the saver's list (the built-in sets when there is no
+// quib.dat), as many as fit in 254, and writes the list back as
+// WriteParameterList does. A list that could not be read whole is left
+// alone. Returns the number of sets added, or -1 with a message in *error.
+int AppendToParameterList(const std::vector<ParameterSet>& sets, std::string* error);

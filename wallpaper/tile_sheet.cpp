@@ -10,8 +10,8 @@ constexpr int GAP = 4;
 constexpr std::uint32_t GAP_COLOUR = 0x202020;
 constexpr std::uint32_t LABEL_COLOUR = 0xF0F0F0;
 constexpr int LABEL_MARGIN = 6;
-// Labels are drawn with dots of 2 x 2 pixels on tiles at least this wide.
-constexpr int WIDE_TILE = 240;
+// Labels are drawn with dots of 2 x 2 pixels where they fit, else of 1.
+constexpr int LARGE_ZOOM = 2;
 
 void Blit(const platform::Surface& from, platform::Surface& to, int left, int top) {
   for (int y = 0; y < from.height(); ++y) std::copy(from.row(y), from.row(y) + from.width(), to.row(top + y) + left);
@@ -27,11 +27,11 @@ platform::Surface ComposeSheet(const std::vector<Tile>& tiles, int columns) {
   const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
   platform::Surface sheet(columns * tileWidth + (columns + 1) * GAP, rows * tileHeight + (rows + 1) * GAP,
                           GAP_COLOUR);
-  const int zoom = tileWidth >= WIDE_TILE ? 2 : 1;
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const int left = GAP + static_cast<int>(i) % columns * (tileWidth + GAP);
     const int top = GAP + static_cast<int>(i) / columns * (tileHeight + GAP);
     Blit(tiles[i].picture, sheet, left, top);
+    const int zoom = LabelWidth(tiles[i].label, LARGE_ZOOM) + 2 * LABEL_MARGIN <= tileWidth ? LARGE_ZOOM : 1;
     const int labelTop = top + tileHeight - LABEL_MARGIN - GLYPH_HEIGHT * zoom;
     DrawLabel(sheet, left + LABEL_MARGIN, labelTop, tiles[i].label, zoom, LABEL_COLOUR);
   }

@@ -66,8 +66,8 @@ TEST_P(SaverPicture, EqualsTheSaversScreen) {
 INSTANTIATE_TEST_SUITE_P(Sets, SaverPicture,
                          testing::Values(ParameterSet{20.0, 4.0, 0.25, 0.1}, ParameterSet{7.0, -0.04, 5.5, 0.02},
                                          ParameterSet{300.0, -200.0, 0.3, -39.2}),
-                         [](const testing::TestParamInfo<ParameterSet>& info) {
-                           return "Set" + std::to_string(info.index);
+                         [](const testing::TestParamInfo<ParameterSet>& tested) {
+                           return "Set" + std::to_string(tested.index);
                          });
 
 }  // namespace
