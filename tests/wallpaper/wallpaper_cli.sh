@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# quib-wallpaper's command line: every malformed argument is refused with
+# The tools' command lines: every malformed argument is refused with
 # status 2 before anything is written, an existing file is left as it was,
-# and a good run leaves one PNG file and no temporary one.
+# and a good run leaves its files and no temporary one.
 set -u
 build_dir=$1
 tool="$build_dir/wallpaper/quib-wallpaper"
+explore="$build_dir/wallpaper/quib-explore"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
@@ -81,6 +82,26 @@ rm -f "$work/good.png"
 "$tool" --quiet --size 64x36 --points 1000 -o "$work/missing/out.png" 2> /dev/null
 [ $? -eq 1 ] || fail "an unwritable file: status is not 1"
 only_files ""
+
+# quib-explore: bad arguments leave no sheet and no list.
+for args in "--seconds 0" "--seconds x" "--count 0" "--count 255" "--seed -1" "--candidates 0" "--threads 0" "--wild"; do
+  # shellcheck disable=SC2086
+  "$explore" --quiet $args --append -o "$work/sheet.png" > /dev/null 2> "$work/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "quib-explore '$args': status $status, expected 2"
+  rm -f "$work/err"
+  only_files ""
+done
+[ -e "$XDG_CONFIG_HOME/quib/quib.dat" ] && fail "quib-explore made a list from bad arguments"
+
+# A search that adds three sets to the built-in list and draws their sheet.
+"$explore" --quiet --seed 3 --count 3 --candidates 2048 --append -o "$work/sheet.png" > "$work/out" ||
+  fail "a good search failed"
+[ "$(head -c 8 "$work/sheet.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the sheet is not a PNG"
+[ "$(grep -c '^ *[0-9]*: ' "$work/out")" -eq 3 ] || fail "the search did not list three sets"
+[ "$(stat -c %s "$XDG_CONFIG_HOME/quib/quib.dat")" -eq $((2 + 32 * 36)) ] || fail "quib.dat does not hold 36 sets"
+rm -f "$work/out"
+only_files "sheet.png "
 
 [ "$failures" -eq 0 ] && echo "all command-line cases passed"
 exit $((failures > 0))
