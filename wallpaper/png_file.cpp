@@ -1,5 +1,6 @@
 #include "wallpaper/png_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,10 @@ std::string CreateTemporaryBeside(const std::string& path) {
   buffer.push_back('\0');
   const int fd = mkstemp(buffer.data());
   if (fd < 0) return {};
+  // mkstemp makes the file private; a picture gets the mode of any new file.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
   close(fd);
   return buffer.data();
 }
