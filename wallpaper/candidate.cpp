@@ -48,7 +48,7 @@ double FitScale(const std::vector<OrbitPoint>& points, double A, double C) {
   std::vector<double> reach;
   reach.reserve(points.size());
   for (const OrbitPoint& p : points) reach.push_back(std::max(std::fabs(p.x - cx), std::fabs(p.y - cy)));
-  const auto at = reach.begin() + static_cast<std::ptrdiff_t>((reach.size() - 1) * FIT_QUANTILE);
+  const auto at = reach.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(reach.size() - 1) * FIT_QUANTILE);
   std::nth_element(reach.begin(), at, reach.end());
   const double halfSpan = *at;
   if (!(halfSpan > 1e-9 * (1 + std::fabs(A) + std::fabs(C)))) return 0;
@@ -130,7 +130,7 @@ Judgement JudgeCandidate(double A, double B, double C) {
   j.texture = coarseLit == 0 ? 0 : static_cast<double>(fineLit) / (16.0 * coarseLit);
   j.growth = fineLitAtHalf == 0 ? 0 : std::min(1.0, static_cast<double>(fineLit) / fineLitAtHalf - 1);
   j.score = j.coverage * std::sqrt(j.texture) * std::sqrt(j.growth);
-  j.worthShowing = static_cast<double>(inside) / points.size() >= MIN_INSIDE && j.coverage >= MIN_COVERAGE &&
+  j.worthShowing = static_cast<double>(inside) / static_cast<double>(points.size()) >= MIN_INSIDE && j.coverage >= MIN_COVERAGE &&
                    j.texture >= MIN_TEXTURE && j.growth >= MIN_GROWTH;
   if (j.worthShowing) j.thumbnail = MakeThumbnail(j.set, points);
   return j;

@@ -78,7 +78,8 @@ Rgb ColourField::mean(int cx, int cy) const {
   const std::uint64_t* cell = &sums_[(static_cast<std::size_t>(cy) * width_ + cx) * 3];
   const double top = static_cast<double>(std::max({cell[0], cell[1], cell[2]}));
   if (top == 0) return {0, 0, 0};
-  return {static_cast<float>(cell[0] / top), static_cast<float>(cell[1] / top), static_cast<float>(cell[2] / top)};
+  return {static_cast<float>(static_cast<double>(cell[0]) / top), static_cast<float>(static_cast<double>(cell[1]) / top),
+          static_cast<float>(static_cast<double>(cell[2]) / top)};
 }
 
 Rgb ColourField::colourAt(double u, double v) const {
@@ -208,7 +209,7 @@ double WhitePoint(const DensityHistogram& h) {
     if (c != 0) lit.push_back(c);
   }
   if (lit.empty()) return 1;
-  const auto at = lit.begin() + static_cast<std::ptrdiff_t>((lit.size() - 1) * WHITE_POINT_QUANTILE);
+  const auto at = lit.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(lit.size() - 1) * WHITE_POINT_QUANTILE);
   std::nth_element(lit.begin(), at, lit.end());
   return std::max<double>(*at, 1);
 }

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/gdi/png_writer.h"
+#include "platform/png/png_writer.h"
 
 namespace {
 

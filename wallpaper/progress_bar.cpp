@@ -27,10 +27,10 @@ void ProgressBar::update(std::int64_t done) {
   if (now - start_ < SILENT_TIME || now - lastDrawn_ < REDRAW_INTERVAL) return;
   lastDrawn_ = now;
   shown_ = true;
-  const double fraction = std::clamp(static_cast<double>(done) / total_, 0.0, 1.0);
+  const double fraction = std::clamp(static_cast<double>(done) / static_cast<double>(total_), 0.0, 1.0);
   const double elapsed = std::chrono::duration<double>(now - start_).count();
-  const double rate = done / elapsed;
-  const double left = rate > 0 ? (total_ - done) / rate : 0;
+  const double rate = static_cast<double>(done) / elapsed;
+  const double left = rate > 0 ? static_cast<double>(total_ - done) / rate : 0;
   const int filled = static_cast<int>(fraction * BAR_WIDTH);
   std::fprintf(stderr, "\r[%s%s] %3d%%  %.3g points/s  %s left ", std::string(filled, '#').c_str(),
                std::string(BAR_WIDTH - filled, ' ').c_str(), static_cast<int>(fraction * 100), rate,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/plotter.h"
-#include "platform/gdi/device_context.h"
 
 namespace {
 
@@ -11,10 +10,8 @@ constexpr std::int64_t PROGRESS_STEP = 1 << 20;
 
 }  // namespace
 
-platform::Surface RenderSaverPicture(const ParameterSet& set, int width, int height, std::int64_t points,
-                                     std::atomic<std::int64_t>* pointsDone) {
-  platform::Surface picture(width, height, 0);
-  const HDC dc = platform::CreateDeviceContext({&picture, 0, 0, 0, picture.bounds()});
+void DrawSaverPicture(HDC dc, const ParameterSet& set, int width, int height, std::int64_t points,
+                      std::atomic<std::int64_t>* pointsDone) {
   SetCurrentParameters(set.scale, set.A, set.B, set.C);
   PlotSetup({0, 0, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height)});
   for (std::int64_t done = 0; done < points;) {
@@ -23,6 +20,4 @@ platform::Surface RenderSaverPicture(const ParameterSet& set, int width, int hei
     done += steps;
     if (pointsDone != nullptr) pointsDone->fetch_add(steps, std::memory_order_relaxed);
   }
-  platform::DestroyDeviceContext(dc);
-  return picture;
 }

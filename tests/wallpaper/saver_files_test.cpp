@@ -1,4 +1,4 @@
-#include "wallpaper/saver_files.h"
+#include "tools/saver/saver_files.h"
 
 #include <gtest/gtest.h>
 

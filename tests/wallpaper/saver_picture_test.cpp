@@ -1,15 +1,21 @@
-#include "wallpaper/saver_picture.h"
+#include "tools/saver/memory_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/pattern_schedule.h"
 #include "shell/saver_window.h"
 #include "tests/shell/saver_flow.h"
+
+// Sets by their four numbers in the test names' parameters.
+void PrintTo(const ParameterSet& set, std::ostream* out) {
+  *out << set.scale << ", " << set.A << ", " << set.B << ", " << set.C;
+}
 
 namespace {
 

@@ -4,8 +4,8 @@
 # and a good run leaves its files and no temporary one.
 set -u
 build_dir=$1
-tool="$build_dir/wallpaper/quib-wallpaper"
-explore="$build_dir/wallpaper/quib-explore"
+tool="$build_dir/quib-wallpaper"
+explore="$build_dir/quib-explore"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "tools/saver/saver_files.h"
 #include "wallpaper/arguments.h"
 #include "wallpaper/density.h"
 #include "wallpaper/explorer.h"
 #include "wallpaper/png_file.h"
-#include "wallpaper/saver_files.h"
 #include "wallpaper/tile_sheet.h"
 #include "wallpaper/workers.h"
 

@@ -1,18 +1,15 @@
-#include "wallpaper/saver_files.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "tools/saver/saver_files.h"
 
 #include <bit>
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "params/parameter_file.h"
 #include "params/resource_strings.h"
 #include "params/settings.h"
 #include "platform/core/cp932.h"
+#include "platform/kernel/whole_file.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/user/message_box_log.h"
 #include "resources/resources.h"
@@ -20,27 +17,23 @@
 namespace {
 
 constexpr char PARAMETER_FILE_NAME[] = "quib.dat";
+constexpr mode_t PARAMETER_FILE_MODE = 0600;  // as the program creates it
+constexpr int COUNT_SIZE = 2;
 constexpr int DOUBLE_SIZE = 8;
 
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint64_t value, int size) {
-  for (int i = 0; i < size; ++i, value >>= 8) bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+void PutLittleEndian(std::string& bytes, std::uint64_t value, int size) {
+  for (int i = 0; i < size; ++i, value >>= 8) bytes.push_back(static_cast<char>(value & 0xFF));
 }
 
 // The file's layout: a 16-bit count, then four doubles per set, little-endian.
-std::vector<std::uint8_t> EncodeList(const std::vector<ParameterSet>& sets) {
-  std::vector<std::uint8_t> bytes;
-  PutLittleEndian(bytes, sets.size(), 2);
+std::string EncodeList(const std::vector<ParameterSet>& sets) {
+  std::string bytes;
+  PutLittleEndian(bytes, sets.size(), COUNT_SIZE);
   for (const ParameterSet& set : sets) {
     for (const double value : {set.scale, set.A, set.B, set.C})
       PutLittleEndian(bytes, std::bit_cast<std::uint64_t>(value), DOUBLE_SIZE);
   }
   return bytes;
-}
-
-bool Fail(std::string* error, const std::string& path, const std::string& temporary) {
-  *error = "cannot write " + path + ": " + std::strerror(errno);
-  if (!temporary.empty()) unlink(temporary.c_str());
-  return false;
 }
 
 }  // namespace
@@ -51,14 +44,16 @@ SaverFiles ReadSaverFiles() {
   LoadResourceStrings();
   ReadSettings();
   ReinitialiseParameterStore();
+  const bool wasAnswering = platform::MessageBoxAutoAnswer();
   platform::SetMessageBoxAutoAnswer(true);
-  platform::ClearMessageBoxLog();
+  const std::size_t earlier = platform::MessageBoxLog().size();
   LoadParameterFile(0);
   SaverFiles files;
   files.sets.assign(parameterStore.slots, parameterStore.slots + parameterStore.count);
   files.pointsPerPattern = saverSettings.pointsPerPattern;
-  for (const platform::RecordedMessageBox& box : platform::MessageBoxLog())
-    files.problems.push_back(platform::Cp932ToUtf8(box.text));
+  const auto& log = platform::MessageBoxLog();
+  for (std::size_t i = earlier; i < log.size(); ++i) files.problems.push_back(platform::Cp932ToUtf8(log[i].text));
+  platform::SetMessageBoxAutoAnswer(wasAnswering);
   return files;
 }
 
@@ -69,20 +64,13 @@ bool WriteParameterList(const std::vector<ParameterSet>& sets, std::string* erro
   }
   const std::optional<std::string> path = platform::WindowsDirectoryPath(PARAMETER_FILE_NAME);
   if (!path || !platform::CreateWindowsDirectory()) {
-    *error = "no directory for " + std::string(PARAMETER_FILE_NAME) + " (set HOME or XDG_CONFIG_HOME)";
+    *error = std::string("no directory for ") + PARAMETER_FILE_NAME + " (set HOME or XDG_CONFIG_HOME)";
     return false;
   }
-  std::string temporary = *path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return Fail(error, *path, {});
-  const std::vector<std::uint8_t> bytes = EncodeList(sets);
-  const bool written = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
-  const int savedErrno = errno;
-  if (close(fd) != 0 || !written) {
-    if (!written) errno = savedErrno;
-    return Fail(error, *path, temporary);
+  if (!platform::ReplaceWholeFile(*path, EncodeList(sets), PARAMETER_FILE_MODE)) {
+    *error = "cannot write " + *path + ": " + std::strerror(errno);
+    return false;
   }
-  if (rename(temporary.c_str(), path->c_str()) != 0) return Fail(error, *path, temporary);
   return true;
 }
 

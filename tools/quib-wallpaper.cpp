@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "tools/saver/memory_screen.h"
+#include "tools/saver/saver_files.h"
 #include "wallpaper/arguments.h"
 #include "wallpaper/density.h"
 #include "wallpaper/png_file.h"
 #include "wallpaper/progress_bar.h"
-#include "wallpaper/saver_files.h"
-#include "wallpaper/saver_picture.h"
 #include "wallpaper/tile_sheet.h"
 #include "wallpaper/workers.h"
 
