@@ -1,5 +1,6 @@
 // The wallpaper tools' cost: density points against the bare recurrence on
-// every core (the limit: each orbit is sequential), and the saver picture.
+// every core (the limit: each orbit is sequential), and the explorer's
+// candidates per second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 
 #include "engine/orbit.h"
 #include "params/parameter_store.h"
+#include "wallpaper/candidate.h"
 #include "wallpaper/density.h"
+#include "wallpaper/explorer.h"
 #include "wallpaper/workers.h"
 
 namespace {
@@ -48,5 +51,31 @@ void BM_DensityPicture(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * DENSITY_POINTS);
 }
 BENCHMARK(BM_DensityPicture)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One candidate judged on one core (its orbit, fit, rasters and thumbnail).
+void BM_JudgeCandidate(benchmark::State& state) {
+  std::int64_t index = 0;
+  for (auto _ : state) {
+    const ParameterSet p = CandidateParameters(1, index++);
+    benchmark::DoNotOptimize(JudgeCandidate(p.A, p.B, p.C).score);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_JudgeCandidate)->Unit(benchmark::kMicrosecond);
+
+// A search of 8192 candidates on every core, choices included: candidates per second.
+void BM_ExploreCandidates(benchmark::State& state) {
+  constexpr std::int64_t CANDIDATES = 8192;
+  for (auto _ : state) {
+    ExploreJob job;
+    job.count = 1000;  // more than it can find: every candidate is judged
+    job.seconds = 3600;
+    job.candidates = CANDIDATES;
+    job.workers = Workers();
+    benchmark::DoNotOptimize(Explore(job).sets.size());
+  }
+  state.SetItemsProcessed(state.iterations() * CANDIDATES);
+}
+BENCHMARK(BM_ExploreCandidates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

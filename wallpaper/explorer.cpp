@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::int64_t BATCH = 2048;
+constexpr std::size_t POOL_FACTOR = 4;
 constexpr int VALUE_DIGITS = 3;
 
 // The ranges of the magnitudes, in powers of ten, and how often a value is
@@ -51,22 +52,23 @@ double DrawValue(std::uint64_t& state, const ValueRange& range) {
   return RoundToDigits(negative ? -magnitude : magnitude, VALUE_DIGITS);
 }
 
-// Greedily, best first: every candidate that looks like no built-in set and
-// no set taken before it.
-std::vector<Judgement> ChooseDistinct(std::vector<Judgement> pool, const std::vector<Thumbnail>& builtIns,
-                                      std::size_t limit) {
-  std::stable_sort(pool.begin(), pool.end(), [](const Judgement& a, const Judgement& b) { return a.score > b.score; });
+bool LooksLikeAny(const Thumbnail& t, const std::vector<Thumbnail>& others) {
+  return std::any_of(others.begin(), others.end(),
+                     [&t](const Thumbnail& other) { return ThumbnailDistance(t, other) < SAME_PATTERN_DISTANCE; });
+}
+
+bool Better(const Judgement& a, const Judgement& b) { return a.score > b.score; }
+
+// Greedily, best first: every candidate that looks like no set taken before
+// it (those like a built-in set never reach the pool).
+std::vector<Judgement> ChooseDistinct(const std::vector<Judgement>& pool, std::size_t limit) {
   std::vector<Judgement> chosen;
-  const auto looksLike = [](const Thumbnail& t) {
-    return [&t](const Thumbnail& other) { return ThumbnailDistance(t, other) < SAME_PATTERN_DISTANCE; };
-  };
-  for (Judgement& j : pool) {
+  std::vector<Thumbnail> taken;
+  for (const Judgement& j : pool) {
     if (chosen.size() >= limit) break;
-    if (std::any_of(builtIns.begin(), builtIns.end(), looksLike(j.thumbnail))) continue;
-    if (std::any_of(chosen.begin(), chosen.end(),
-                    [&](const Judgement& c) { return ThumbnailDistance(j.thumbnail, c.thumbnail) < SAME_PATTERN_DISTANCE; }))
-      continue;
-    chosen.push_back(std::move(j));
+    if (LooksLikeAny(j.thumbnail, taken)) continue;
+    chosen.push_back(j);
+    taken.push_back(j.thumbnail);
   }
   return chosen;
 }
@@ -110,13 +112,19 @@ ExploreResult Explore(const ExploreJob& job) {
     RunOnWorkers(job.workers, [&](int) {
       for (std::int64_t i = next++; i < size; i = next++) {
         const ParameterSet p = CandidateParameters(job.seed, first + i);
-        batch[static_cast<std::size_t>(i)] = JudgeCandidate(p.A, p.B, p.C);
+        Judgement& j = batch[static_cast<std::size_t>(i)];
+        j = JudgeCandidate(p.A, p.B, p.C);
+        if (j.worthShowing && LooksLikeAny(j.thumbnail, builtIns)) j.worthShowing = false;
       }
     });
     for (std::int64_t i = 0; i < size; ++i)
       if (batch[static_cast<std::size_t>(i)].worthShowing) pool.push_back(batch[static_cast<std::size_t>(i)]);
     result.judged += size;
-    distinct = ChooseDistinct(pool, builtIns, SEARCH_BREADTH * wanted);
+    // Only the best candidates can be chosen: the pool keeps as many as
+    // could be needed, so that choosing stays quick however long the search.
+    std::stable_sort(pool.begin(), pool.end(), Better);
+    if (pool.size() > POOL_FACTOR * SEARCH_BREADTH * wanted) pool.resize(POOL_FACTOR * SEARCH_BREADTH * wanted);
+    distinct = ChooseDistinct(pool, SEARCH_BREADTH * wanted);
     if (job.judged != nullptr) *job.judged = result.judged;
     if (job.found != nullptr) *job.found = static_cast<int>(std::min(distinct.size(), wanted));
     if (distinct.size() >= SEARCH_BREADTH * wanted) break;

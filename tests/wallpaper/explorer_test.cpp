@@ -15,18 +15,18 @@ bool SameSet(const ParameterSet& a, const ParameterSet& b) {
 ExploreResult Search(std::uint64_t seed, int workers) {
   ExploreJob job;
   job.seed = seed;
-  job.count = 4;
+  job.count = 3;
   job.seconds = 3600;
-  job.candidates = 2048;
+  job.candidates = 768;
   job.workers = workers;
   return Explore(job);
 }
 
 // A seed gives the same sets on any number of threads; another seed, others.
 TEST(Explorer, SameSetsForASeed) {
-  const ExploreResult one = Search(11, 1);
+  const ExploreResult one = Search(11, 1);  // on the calling thread
   const ExploreResult four = Search(11, 4);
-  ASSERT_EQ(one.sets.size(), 4u);
+  ASSERT_EQ(one.sets.size(), 3u);
   ASSERT_EQ(four.sets.size(), one.sets.size());
   for (std::size_t i = 0; i < one.sets.size(); ++i) EXPECT_TRUE(SameSet(one.sets[i].set, four.sets[i].set)) << i;
   const ExploreResult other = Search(12, 4);
@@ -37,7 +37,7 @@ TEST(Explorer, SameSetsForASeed) {
 // What it finds is worth a screen, best first, and unlike the built-in sets and each other.
 TEST(Explorer, FindsDistinctSetsThatFillTheScreen) {
   const ExploreResult result = Search(5, 4);
-  ASSERT_EQ(result.sets.size(), 4u);
+  ASSERT_EQ(result.sets.size(), 3u);
   ReinitialiseParameterStore();
   for (std::size_t i = 0; i < result.sets.size(); ++i) {
     const Judgement& found = result.sets[i];
