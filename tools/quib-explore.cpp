@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/platform.h"
 #include "tools/saver/saver_files.h"
 #include "wallpaper/arguments.h"
 #include "wallpaper/density.h"
@@ -160,7 +161,11 @@ int Run(const Options& o) {
 
 int main(int argc, char** argv) {
   try {
-    return Run(ParseOptions(argc, argv));
+    const Options options = ParseOptions(argc, argv);
+    StartToolPlatform();
+    const int status = Run(options);
+    platform::StopPlatform();
+    return status;
   } catch (const UsageError& e) {
     std::fprintf(stderr, "quib-explore: %s\n%s", e.what(), USAGE);
     return EXIT_USAGE;

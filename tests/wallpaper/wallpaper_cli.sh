@@ -102,6 +102,11 @@ done
 [ "$(stat -c %s "$XDG_CONFIG_HOME/quib/quib.dat")" -eq $((2 + 32 * 36)) ] || fail "quib.dat does not hold 36 sets"
 rm -f "$work/out"
 only_files "sheet.png "
+# quib-wallpaper numbers the sets of that list.
+"$tool" --quiet --set 36 --size 64x36 --points 1000 -o "$work/36.png" || fail "set 36 of the grown list was refused"
+"$tool" --quiet --set 37 --size 64x36 --points 1000 -o "$work/37.png" 2> /dev/null
+[ $? -eq 2 ] || fail "set 37 of a list of 36: status is not 2"
+rm -f "$work/36.png"
 
 [ "$failures" -eq 0 ] && echo "all command-line cases passed"
 exit $((failures > 0))

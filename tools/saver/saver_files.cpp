@@ -1,6 +1,7 @@
 #include "tools/saver/saver_files.h"
 
 #include <bit>
+#include <memory>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -8,14 +9,18 @@
 #include "params/parameter_file.h"
 #include "params/resource_strings.h"
 #include "params/settings.h"
+#include "platform/backend/headless_backend.h"
 #include "platform/core/cp932.h"
 #include "platform/kernel/whole_file.h"
 #include "platform/kernel/windows_directory.h"
+#include "platform/platform.h"
 #include "platform/user/message_box_log.h"
 #include "resources/resources.h"
 
 namespace {
 
+// The saver's name, which names the folder of its files.
+constexpr char SAVER_APPLICATION_NAME[] = "quib";
 constexpr char PARAMETER_FILE_NAME[] = "quib.dat";
 constexpr mode_t PARAMETER_FILE_MODE = 0600;  // as the program creates it
 constexpr int COUNT_SIZE = 2;
@@ -37,6 +42,10 @@ std::string EncodeList(const std::vector<ParameterSet>& sets) {
 }
 
 }  // namespace
+
+void StartToolPlatform() {
+  platform::StartPlatform({SAVER_APPLICATION_NAME, std::make_unique<platform::HeadlessBackend>()});
+}
 
 SaverFiles ReadSaverFiles() {
   RegisterProgramResources();

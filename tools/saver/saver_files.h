@@ -15,8 +15,13 @@ struct SaverFiles {
   std::vector<std::string> problems;  // what reading quib.dat reported, UTF-8
 };
 
-// Reads the files of the Windows directory through the program's own
-// readers; their message boxes are answered at once and kept as problems.
+// Starts the platform as the saver's tools run it: on the headless backend
+// (they open no window), under the saver's name, so that they find its files.
+void StartToolPlatform();
+
+// Registers the program's resources and reads the files of the Windows
+// directory through the program's own readers; their message boxes are
+// answered at once and kept as problems.
 SaverFiles ReadSaverFiles();
 
 // Replaces quib.dat with the sets (at most 254), atomically: a reader sees
