@@ -2,15 +2,18 @@
 # starts the saver, `make test` builds with sanitizers and runs every test,
 # `make bench` runs the benchmarks: the micro-benchmarks, then the whole
 # program under Xvfb beside XScreenSaver's hopalong (bench/process.sh).
+# `make fuzz` builds the fuzz targets with clang and libFuzzer and runs each
+# for FUZZ_SECONDS (tests/fuzz/run).
 # `make install` installs into PREFIX (under DESTDIR when set), `make
 # uninstall` removes what it installed, `make deb` makes a Debian package.
 JOBS   ?= $(shell nproc)
 ARGS   ?= /s
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 60
 
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test bench install uninstall deb clean
+.PHONY: all build run test bench fuzz install uninstall deb clean
 
 all: build
 
@@ -35,6 +38,13 @@ bench:
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-bench/quib_bench
 	bench/process.sh build-bench
 
+fuzz:
+	@scripts/install-deps fuzz
+	cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUIB_SANITIZE=ON -DQUIB_FUZZ=ON -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	tests/fuzz/run build-fuzz $(FUZZ_SECONDS)
+
 # cmake lists every file it installs in build/install_manifest.txt (without
 # DESTDIR, which uninstall puts in front again).
 install: build
@@ -49,4 +59,4 @@ deb: build
 	cd build && cpack -G DEB
 
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz

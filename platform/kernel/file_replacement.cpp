@@ -13,6 +13,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/application_name.h"
+
 namespace platform {
 
 namespace {
@@ -140,7 +142,7 @@ void FileReplacement::finish() {
 }
 
 void ReportSaveFailure(const std::string& path, int error) {
-  std::fprintf(stderr, "%s: cannot save %s: %s\n", program_invocation_short_name, path.c_str(), std::strerror(error));
+  std::fprintf(stderr, "%s: cannot save %s: %s\n", ApplicationName().c_str(), path.c_str(), std::strerror(error));
 }
 
 }  // namespace platform

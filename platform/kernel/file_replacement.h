@@ -54,7 +54,7 @@ class FileReplacement {
   int error_ = 0;
 };
 
-// Prints "<program>: cannot save <path>: <reason>" on stderr.
+// Prints "<application>: cannot save <path>: <reason>" on stderr.
 void ReportSaveFailure(const std::string& path, int error);
 
 }  // namespace platform

@@ -11,8 +11,8 @@
 // WritePrivateProfileString with a null key removes the section, with a null
 // value removes the key. It refuses (FALSE) what could not be read back as
 // written: texts holding a line break, keys holding '=' or starting with
-// ';' or '[', sections holding a ']' (other than as a trail byte) or ending
-// in a lead byte without its trail byte. It never overwrites a file it
+// ';' or '[', sections holding a ']' (other than as a trail byte) or ending,
+// once trimmed, in a lead byte without its trail byte. It never overwrites a file it
 // cannot read. The file is replaced atomically and kept private (mode
 // 0600): it holds the scrambled password. Failures to write are reported on
 // stderr. Between BeginProfileBatch and EndProfileBatch, writes gather in
@@ -70,9 +70,17 @@ UINT LeadingNumber(std::string_view text) {
 
 bool HasLineBreak(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; }
 
-// A section name that reads back from its "[name]" line: no single-byte
-// ']', and no lead byte left without its trail byte at the end.
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(BLANKS);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+// A section name that reads back from its "[name]" line, which holds it
+// trimmed: no single-byte ']', and no lead byte left without its trail
+// byte at the end.
 bool IsReadableSection(std::string_view section) {
+  section = TrimBlanks(section);
   for (std::size_t i = 0; i < section.size(); ++i) {
     const auto byte = static_cast<unsigned char>(section[i]);
     if (byte == ']') return false;
@@ -85,8 +93,8 @@ bool IsReadableSection(std::string_view section) {
 // like a comment or a section header.
 bool IsReadableKey(std::string_view key) {
   if (key.find('=') != std::string_view::npos) return false;
-  const std::size_t first = key.find_first_not_of(BLANKS);
-  return first == std::string_view::npos || (key[first] != ';' && key[first] != '[');
+  key = TrimBlanks(key);
+  return key.empty() || (key[0] != ';' && key[0] != '[');
 }
 
 bool CanBeStored(LPCSTR section, LPCSTR key, LPCSTR value) {

@@ -104,7 +104,8 @@ TEST_F(Profile, WriteRefusesWhatCouldNotBeReadBack) {
   };
   const Case refused[] = {{"S", "k", "two\r\nlines"}, {"S", "k=j", "v"},      {"S]\n[T", "k", "v"},
                           {nullptr, "k", "v"},          {"S", ";k", "v"},       {"S", " [k", "v"},
-                          {"a]b", "k", "v"},            {"a\x81", "k", "v"}, {"S", ";k", nullptr}};
+                          {"a]b", "k", "v"},            {"a\x81", "k", "v"}, {"S", ";k", nullptr},
+                          {"a\x81 ", "k", "v"}};
   for (const Case& c : refused) {
     EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, "quib.ini"))
         << (c.section ? c.section : "null") << " " << c.key;
