@@ -25,14 +25,15 @@ mkfifo "$files/quib.dat" "$files/quib.ini"
 start=$(date +%s%N)
 e2e_start "$build/quib" /s
 quib=$E2E_LAST_PID
-e2e_wait_titled quib ロードエラーじゃ >/dev/null
+box=$(e2e_wait_titled quib ロードエラーじゃ)
 e2e_note "with FIFOs as both files, quib /s reported the parameter file after $((($(date +%s%N) - start) / 1000000)) ms"
 sleep 0.5  # the box takes the keyboard once shown
 xdotool key Return
 start=$(date +%s%N)
+e2e_wait_gone "$box"
 e2e_wait_covered "$quib"
 e2e_note "and covered the screen $((($(date +%s%N) - start) / 1000000)) ms after its OK"
-kill "$quib"
+kill -KILL "$quib"
 wait "$quib" 2>/dev/null || true
 [ -p "$files/quib.dat" ] && [ -p "$files/quib.ini" ] || e2e_fail "a FIFO was replaced"
 
@@ -45,6 +46,6 @@ e2e_wait_titled quib 壁紙の設定 >/dev/null
 peak=$(peak_memory_kib "$quib")
 e2e_note "with /dev/zero as quib.ini, quib /c showed its dialog after $((($(date +%s%N) - start) / 1000000)) ms, peak memory ${peak} KiB"
 [ "$peak" -lt "$MEMORY_LIMIT_KIB" ] || e2e_fail "quib /c took ${peak} KiB"
-kill "$quib"
+kill -KILL "$quib"
 wait "$quib" 2>/dev/null || true
 [ "$(readlink "$files/quib.ini")" = /dev/zero ] || e2e_fail "the link to /dev/zero was replaced"
