@@ -42,15 +42,25 @@ void BM_BareStepsOnAllCores(benchmark::State& state) {
 }
 BENCHMARK(BM_BareStepsOnAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A whole density picture of DENSITY_POINTS points: orbits, histogram,
-// tone mapping and colours, at 1920x1080 and at 3840x2160.
+// A whole density picture: orbits, histogram, tone mapping and colours (no
+// PNG), at 1920x1080 and 3840x2160, of 10^8 and 4·10^8 points. The
+// difference between the two counts is the cost of the points themselves;
+// the rest (histogram, tone mapping) is fixed for the size, so 10^9 points
+// take the fixed time plus ten times the cost of 10^8 points.
 void BM_DensityPicture(benchmark::State& state) {
-  const DensityJob job{FIRST_SET, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                       DENSITY_POINTS, DensityColouring::GRADIENT, Workers(), nullptr};
+  const std::int64_t points = state.range(2);
+  const DensityJob job{FIRST_SET, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), points,
+                       DensityColouring::GRADIENT, Workers(), nullptr};
   for (auto _ : state) benchmark::DoNotOptimize(RenderDensity(job).data());
-  state.SetItemsProcessed(state.iterations() * DENSITY_POINTS);
+  state.SetItemsProcessed(state.iterations() * points);
 }
-BENCHMARK(BM_DensityPicture)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DensityPicture)
+    ->Args({1920, 1080, DENSITY_POINTS})
+    ->Args({1920, 1080, 4 * DENSITY_POINTS})
+    ->Args({3840, 2160, DENSITY_POINTS})
+    ->Args({3840, 2160, 4 * DENSITY_POINTS})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One candidate judged on one core (its orbit, fit, rasters and thumbnail).
 void BM_JudgeCandidate(benchmark::State& state) {

@@ -28,6 +28,8 @@ static_assert(ORBIT_COUNT % ORBIT_LANES == 0);
 // Counts at or above this share of the lit cells are drawn at full brightness.
 constexpr double WHITE_POINT_QUANTILE = 0.998;
 constexpr std::size_t WHITE_POINT_SAMPLES = std::size_t{1} << 20;
+// Counts up to this have their tone looked up.
+constexpr double MAX_TONE_TABLE = 1 << 20;
 
 // Histogram cell coordinates of a model point: u = x·scaleU + offsetU.
 struct CellMapping {
@@ -214,32 +216,56 @@ double WhitePoint(const DensityHistogram& h) {
   return std::max<double>(*at, 1);
 }
 
-// Logarithmic tone: 0 for no point, 1 at the white point and above.
-float Tone(std::uint32_t count, double logWhite) {
-  if (count == 0) return 0;
-  return static_cast<float>(std::min(1.0, std::log1p(static_cast<double>(count)) / logWhite));
-}
+// The brightness of a count, on a logarithmic scale from 0 (no point) to 1
+// (the white point and above), and its colour on the gradient; looked up
+// for the counts up to the white point rather than computed for every cell.
+struct Tone {
+  float level;
+  Rgb gradient;
+};
 
-void ComposeRows(const DensityHistogram& h, const ColourField* colours, double logWhite, int firstRow, int rowStep,
-                 platform::Surface& picture) {
+class ToneTable {
+ public:
+  explicit ToneTable(double whitePoint) : logWhite_(std::log1p(whitePoint)) {
+    const auto size = static_cast<std::size_t>(std::min(std::ceil(whitePoint), MAX_TONE_TABLE)) + 1;
+    tones_.reserve(size);
+    for (std::size_t count = 0; count < size; ++count) tones_.push_back(compute(static_cast<std::uint32_t>(count)));
+  }
+  Tone operator()(std::uint32_t count) const { return count < tones_.size() ? tones_[count] : compute(count); }
+
+ private:
+  Tone compute(std::uint32_t count) const {
+    if (count == 0) return {0, {0, 0, 0}};
+    const auto level = static_cast<float>(std::min(1.0, std::log1p(static_cast<double>(count)) / logWhite_));
+    return {level, GradientColour(level)};
+  }
+
+  double logWhite_;
+  std::vector<Tone> tones_;
+};
+
+void ComposeRows(const DensityHistogram& h, const ColourField* colours, const ToneTable& tones, int firstRow,
+                 int rowStep, platform::Surface& picture) {
   constexpr float SUBCELLS = SUPERSAMPLING * SUPERSAMPLING;
   for (int y = firstRow; y < picture.height(); y += rowStep) {
     std::uint32_t* row = picture.row(y);
     for (int x = 0; x < picture.width(); ++x) {
-      Rgb sum{0, 0, 0};
+      float level = 0;
+      Rgb gradient{0, 0, 0};
       for (int sy = 0; sy < SUPERSAMPLING; ++sy) {
         for (int sx = 0; sx < SUPERSAMPLING; ++sx) {
-          const float t = Tone(h.count(x * SUPERSAMPLING + sx, y * SUPERSAMPLING + sy), logWhite);
-          if (t == 0) continue;
-          const Rgb c = colours == nullptr ? GradientColour(t) : colours->colourAt(x * SUPERSAMPLING + sx + 0.5,
-                                                                                  y * SUPERSAMPLING + sy + 0.5);
-          const float k = colours == nullptr ? 1.0f : t;
-          sum.r += c.r * k;
-          sum.g += c.g * k;
-          sum.b += c.b * k;
+          const Tone t = tones(h.count(x * SUPERSAMPLING + sx, y * SUPERSAMPLING + sy));
+          level += t.level;
+          gradient = {gradient.r + t.gradient.r, gradient.g + t.gradient.g, gradient.b + t.gradient.b};
         }
       }
-      row[x] = PackRgb({sum.r / SUBCELLS, sum.g / SUBCELLS, sum.b / SUBCELLS});
+      if (colours == nullptr) {
+        row[x] = PackRgb({gradient.r / SUBCELLS, gradient.g / SUBCELLS, gradient.b / SUBCELLS});
+        continue;
+      }
+      const Rgb hue = level == 0 ? Rgb{0, 0, 0} : colours->colourAt((x + 0.5) * SUPERSAMPLING, (y + 0.5) * SUPERSAMPLING);
+      const float k = level / SUBCELLS;
+      row[x] = PackRgb({hue.r * k, hue.g * k, hue.b * k});
     }
   }
 }
@@ -263,8 +289,8 @@ platform::Surface RenderDensity(const DensityJob& job) {
   for (std::size_t i = 1; i < colours.size(); ++i) colours[0].add(colours[i]);
 
   platform::Surface picture(job.width, job.height);
-  const double logWhite = std::log1p(WhitePoint(histogram));
+  const ToneTable tones(WhitePoint(histogram));
   const ColourField* field = alongOrbit ? &colours[0] : nullptr;
-  RunOnWorkers(workers, [&](int worker) { ComposeRows(histogram, field, logWhite, worker, workers, picture); });
+  RunOnWorkers(workers, [&](int worker) { ComposeRows(histogram, field, tones, worker, workers, picture); });
   return picture;
 }

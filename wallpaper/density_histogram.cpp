@@ -7,6 +7,7 @@ namespace {
 // 64 K cells (256 KB) per stripe: many stripes, so that threads seldom want
 // the same one at once, each small enough to stay in a core's cache.
 constexpr int STRIPE_SHIFT = 16;
+constexpr std::uint32_t PREFETCH_DISTANCE = 16;
 constexpr std::uint32_t SATURATED = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
@@ -55,7 +56,11 @@ void DensityHistogram::add(std::span<const std::uint32_t> cells, Scratch& scratc
 }
 
 void DensityHistogram::addStripe(std::size_t stripe, const Scratch& scratch) {
-  for (std::uint32_t i = scratch.stripeStarts[stripe]; i < scratch.stripeStarts[stripe + 1]; ++i) {
+  const std::uint32_t end = scratch.stripeStarts[stripe + 1];
+  for (std::uint32_t i = scratch.stripeStarts[stripe]; i < end; ++i) {
+    // The cells of a stripe come in no order: fetching a few ahead lets the
+    // cache misses overlap.
+    if (i + PREFETCH_DISTANCE < end) __builtin_prefetch(&cells_[scratch.sorted[i + PREFETCH_DISTANCE]], 1);
     std::uint32_t& count = cells_[scratch.sorted[i]];
     if (count != SATURATED) ++count;
   }
