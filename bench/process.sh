@@ -7,12 +7,16 @@
 #   CPU       utime+stime deltas from /proc/<pid>/stat of the program and of
 #             the X server, in % of one core, after a warm-up (so start-up
 #             is not counted), over PROCESS_BENCH_SECONDS
-#   points/s  points plotted a second, nominal: points per tick (hopalong:
-#             -count per frame) times ticks a second. QUIB's timer fires at
-#             most every 16 ms (62.5 a second); hopalong draws one frame and
-#             then waits -delay (10 ms by default, 16 ms at the maximum here),
-#             so both are upper bounds. "ns/point" is program plus X server
-#             CPU per point at that rate.
+#   points/s  points drawn a second. hopalong's are counted: it sends each
+#             frame's points in one XFillRectangles call, which
+#             bench/count_points (LD_PRELOAD) adds up; it draws a frame and
+#             then waits -delay, so it runs below 1/delay frames a second.
+#             QUIB's are its points per tick times its ticks, counted with
+#             perf on a uprobe of its tick function (SaverTick) where perf
+#             can (root, linux-perf); else the nominal 62.5 ticks a second,
+#             an upper bound (its timer is due 16 ms after each tick is
+#             taken), and the table says so.
+#   ns/point  program plus X server CPU per point drawn, at that rate
 #   wakeups   voluntary context switches a second, summed over the threads
 #   peak MB   VmHWM from /proc/<pid>/status at the end of the run
 #   threads   from /proc/<pid>/status at the end of the run
@@ -43,24 +47,34 @@ START_TIMEOUT_SECONDS=10
 QUIB=$build/quib
 HOPALONG=/usr/libexec/xscreensaver/hopalong
 PROBE=$build/first_pixel
+COUNTER=$build/count_points.so
+DRAWN=drawn                       # points/s: counted as they are drawn
+TICK_FUNCTION=SaverTick           # called once a timer tick
 
 DEFAULT_POINTS_PER_TICK=80
 MAX_POINTS_PER_TICK=65535
-QUIB_TICKS_PER_SECOND=62.5        # one tick per 16 ms at most
-HOPALONG_DEFAULT_COUNT=1000       # points per frame
-HOPALONG_DEFAULT_FPS=100          # -delay 10000 µs
+NOMINAL_TICKS_PER_SECOND=62.5     # one tick per 16 ms at most
 HOPALONG_MAX_ARGS=(-count "$MAX_POINTS_PER_TICK" -delay 16000)
-HOPALONG_MAX_FPS=62.5
 DIALOG_GOAL_MS=80
 
 CLOCK_TICKS=$(getconf CLK_TCK)
-PAGE_KB=$(($(getconf PAGESIZE) / 1024))
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quib-process.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+tick_event=
+trap 'rm -rf "$scratch"; [ -z "$tick_event" ] || perf probe -q -d "$tick_event" >/dev/null 2>&1' EXIT
+
+# A uprobe on QUIB's tick function, named for this run; none without perf.
+add_tick_probe() {
+  local name=quib_bench_tick_$$
+  command -v perf >/dev/null 2>&1 || return 0
+  perf probe -q -x "$QUIB" --add "$name=$TICK_FUNCTION" >/dev/null 2>&1 || return 0
+  tick_event=probe_$(basename "$QUIB"):$name
+  perf stat -e "$tick_event" -- true >/dev/null 2>&1 || { perf probe -q -d "$tick_event" >/dev/null 2>&1; tick_event=; }
+}
 
 [ -x "$QUIB" ] || { echo "process.sh: no $QUIB; build it first" >&2; exit 1; }
 cc -O2 -o "$PROBE" "$here/first_pixel.c" -lX11 -lXext
+cc -O2 -shared -fPIC -o "$COUNTER" "$here/count_points.c" -ldl
 
 # A settings directory whose quib.ini (Shift-JIS, as Windows wrote it) holds
 # the default settings but the points per tick given.
@@ -96,36 +110,50 @@ stop_program() {
   wait "$pid" 2>/dev/null || true
 }
 
-product() { awk -v a="$1" -v b="$2" 'BEGIN { print a * b }'; }
+# The points bench/count_points has counted in a file so far.
+points_counted() { od -An -tu8 -N8 "$1" 2>/dev/null | tr -d ' ' | grep . || echo 0; }
 
 # In a subshell of its own: an X server of the size given ("WxH"), the
 # program started under it with the settings directory given, measured
-# after the warm-up. Prints: program % core, X server % core, wakeups a
+# after the warm-up. The rate says how points are counted: "drawn" (by
+# bench/count_points) or "ticks:N" (N points a tick).
+# Prints: points a second, program % core, X server % core, wakeups a
 # second, peak kB, threads, stderr lines.
 measure_run() {
-  local size=$1 settings=$2
-  shift 2
+  local size=$1 settings=$2 rate=$3
+  shift 3
   (
     # shellcheck source=../tests/e2e/lib.sh
     source "$lib"
     E2E_SCREEN=${size}x24
     e2e_start_x >/dev/null
-    local server=${E2E_PIDS[0]}
-    XDG_CONFIG_HOME=$settings "$@" >/dev/null 2>"$E2E_TMP/stderr" &
+    local server=${E2E_PIDS[0]} count=$E2E_TMP/points counting=() ticks=$E2E_TMP/ticks
+    [ "$rate" = "$DRAWN" ] && counting=(env LD_PRELOAD="$COUNTER" POINT_COUNT_FILE="$count")
+    XDG_CONFIG_HOME=$settings "${counting[@]}" "$@" >/dev/null 2>"$E2E_TMP/stderr" &
     local program=$!
     trap 'stop_program "$program"; e2e_cleanup' EXIT
     sleep "$WARMUP_SECONDS"
     kill -0 "$program" 2>/dev/null || e2e_fail "$* ended during the warm-up"
-    local t0 p0 x0 w0 t1 p1 x1 w1
-    t0=$(now) p0=$(cpu_ticks "$program") x0=$(cpu_ticks "$server") w0=$(wakeups "$program")
-    sleep "$RUN_SECONDS"
-    t1=$(now) p1=$(cpu_ticks "$program") x1=$(cpu_ticks "$server") w1=$(wakeups "$program")
+    local t0 p0 x0 w0 n0 t1 p1 x1 w1 n1
+    t0=$(now) p0=$(cpu_ticks "$program") x0=$(cpu_ticks "$server") w0=$(wakeups "$program") n0=$(points_counted "$count")
+    if [[ "$rate" == ticks:* && -n "$tick_event" ]]; then
+      perf stat -x, -e "$tick_event" -o "$ticks" -p "$program" -- sleep "$RUN_SECONDS" >/dev/null 2>&1
+    else
+      sleep "$RUN_SECONDS"
+    fi
+    t1=$(now) p1=$(cpu_ticks "$program") x1=$(cpu_ticks "$server") w1=$(wakeups "$program") n1=$(points_counted "$count")
     local hwm threads
     hwm=$(status_field "$program" VmHWM) threads=$(status_field "$program" Threads)
-    awk -v t0="$t0" -v t1="$t1" -v hz="$CLOCK_TICKS" \
+    awk -v t0="$t0" -v t1="$t1" -v hz="$CLOCK_TICKS" -v rate="$rate" -v n="$((n1 - n0))" \
+      -v ticks="$(awk -F, '$3 ~ /:/ { print $1 }' "$ticks" 2>/dev/null)" -v nominal="$NOMINAL_TICKS_PER_SECOND" \
       -v p="$((p1 - p0))" -v x="$((x1 - x0))" -v w="$((w1 - w0))" -v hwm="$hwm" -v threads="$threads" \
       -v lines="$(wc -l <"$E2E_TMP/stderr")" \
-      'BEGIN { t = t1 - t0; printf "%.2f %.2f %.0f %d %d %d\n", 100 * p / hz / t, 100 * x / hz / t, w / t, hwm, threads, lines }'
+      'BEGIN {
+        t = t1 - t0
+        if (rate == "drawn") rate = n / t
+        else if (rate ~ /^ticks:/) rate = substr(rate, 7) * (ticks != "" ? ticks / t : nominal)
+        printf "%.0f %.2f %.2f %.0f %d %d %d\n", rate, 100 * p / hz / t, 100 * x / hz / t, w / t, hwm, threads, lines
+      }'
   )
 }
 
@@ -149,29 +177,26 @@ measure_start() {
 results=$scratch/results   # one line per run: name size points/s cpu x wakeups hwm threads lines start
 
 record() {
-  local name=$1 size=$2 points=$3 settings=$4
+  local name=$1 size=$2 rate=$3 settings=$4
   shift 4
   echo "process.sh: $name at $size ..." >&2
   local figures start
-  figures=$(measure_run "$size" "$settings" "$@")
+  figures=$(measure_run "$size" "$settings" "$rate" "$@")
   start=$(measure_start "$size" "$settings" "$@")
-  echo "$name $size $points $figures $start" >>"$results"
+  echo "$name $size $figures $start" >>"$results"
 }
 
 have_hopalong=
 [ -x "$HOPALONG" ] && have_hopalong=1
 [ -n "$have_hopalong" ] || echo "process.sh: $HOPALONG is missing (package xscreensaver-data-extra): QUIB alone" >&2
 
+add_tick_probe
 for size in $SIZES; do
-  record quib-default "$size" "$(product "$DEFAULT_POINTS_PER_TICK" "$QUIB_TICKS_PER_SECOND")" \
-    "$scratch/default" "$QUIB" /s
-  record quib-max "$size" "$(product "$MAX_POINTS_PER_TICK" "$QUIB_TICKS_PER_SECOND")" \
-    "$scratch/max" "$QUIB" /s
+  record quib-default "$size" "ticks:$DEFAULT_POINTS_PER_TICK" "$scratch/default" "$QUIB" /s
+  record quib-max "$size" "ticks:$MAX_POINTS_PER_TICK" "$scratch/max" "$QUIB" /s
   if [ -n "$have_hopalong" ]; then
-    record hopalong-default "$size" "$(product "$HOPALONG_DEFAULT_COUNT" "$HOPALONG_DEFAULT_FPS")" \
-      "$scratch/default" "$HOPALONG" -root
-    record hopalong-max "$size" "$(product "$MAX_POINTS_PER_TICK" "$HOPALONG_MAX_FPS")" \
-      "$scratch/default" "$HOPALONG" -root "${HOPALONG_MAX_ARGS[@]}"
+    record hopalong-default "$size" "$DRAWN" "$scratch/default" "$HOPALONG" -root
+    record hopalong-max "$size" "$DRAWN" "$scratch/default" "$HOPALONG" -root "${HOPALONG_MAX_ARGS[@]}"
   fi
 done
 
@@ -182,16 +207,21 @@ dialog_ms=$(measure_start "$first_size" "$scratch/default" "$QUIB" /c)
 echo
 echo "Whole-process figures: ${RUN_SECONDS} s runs after ${WARMUP_SECONDS} s of warm-up; start: median of $STARTS."
 echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo), $(uname -r)."
+if [ -n "$tick_event" ]; then
+  echo "Points/s: hopalong's counted as drawn, QUIB's from its ticks counted with perf."
+else
+  echo "Points/s: hopalong's counted as drawn, QUIB's nominal ($NOMINAL_TICKS_PER_SECOND ticks a second; perf unavailable)."
+fi
 echo
-awk -v page_kb="$PAGE_KB" '
+awk '
   BEGIN {
     printf "%-16s %-9s %9s %7s %7s %7s %9s %8s %8s %7s %6s %8s\n", "run", "screen", "points/s", "prog %", "X %",
       "sum %", "ns/point", "wakeup/s", "peak MB", "threads", "stderr", "start ms"
   }
   {
     sum = $4 + $5
-    printf "%-16s %-9s %9.0f %7.2f %7.2f %7.2f %9.1f %8d %8.1f %7d %6d %8s\n", $1, $2, $3, $4, $5, sum,
-      sum / 100 / $3 * 1e9, $6, $7 / 1024, $8, $9, $10
+    printf "%-16s %-9s %9.0f %7.2f %7.2f %7.2f %9s %8d %8.1f %7d %6d %8s\n", $1, $2, $3, $4, $5, sum,
+      ($3 > 0 ? sprintf("%.1f", sum / 100 / $3 * 1e9) : "-"), $6, $7 / 1024, $8, $9, $10
     setting = substr($1, index($1, "-") + 1)
     key = $2 " " setting
     if ($1 ~ /^quib/) {
@@ -202,19 +232,22 @@ awk -v page_kb="$PAGE_KB" '
       if (setting == "default") { hop_start[$2] = $10; hop_mb[$2] = $7; sizes[++m] = $2 }
     }
   }
+  function ratio(a, b) { return (b > 0 ? sprintf("%.2f", a / b) : "-") }
+  function per_point(sum, rate) { return (rate > 0 ? sum / rate : 0) }
   END {
     if (n == 0) exit
-    printf "\nQUIB / hopalong (program + X server CPU; per point at the rates above):\n"
+    printf "\nQUIB / hopalong, program + X server CPU (goals: at most 0.5 at the default setting;\n"
+    printf "per point at most 1 at the maximum), start and peak memory (goal for start: at most 1):\n"
     printf "%-20s %10s %10s\n", "screen setting", "CPU", "per point"
     for (i = 1; i <= n; i++) {
       key = order[i]
-      printf "%-20s %10.2f %10.2f\n", key, quib_sum[key] / hop_sum[key],
-        (quib_sum[key] / quib_rate[key]) / (hop_sum[key] / hop_rate[key])
+      printf "%-20s %10s %10s\n", key, ratio(quib_sum[key], hop_sum[key]),
+        ratio(per_point(quib_sum[key], quib_rate[key]), per_point(hop_sum[key], hop_rate[key]))
     }
     printf "%-20s %10s %10s\n", "screen", "start", "peak mem"
     for (i = 1; i <= m; i++) {
       size = sizes[i]
-      printf "%-20s %10.2f %10.2f\n", size, quib_start[size] / hop_start[size], quib_mb[size] / hop_mb[size]
+      printf "%-20s %10s %10s\n", size, ratio(quib_start[size], hop_start[size]), ratio(quib_mb[size], hop_mb[size])
     }
   }
 ' "$results"
