@@ -5,6 +5,8 @@
 //   quib /s         the saver
 //   quib /c         the configure dialog, owned by the active window
 //   quib            the configure dialog
+//   quib --root     the saver in $XSCREENSAVER_WINDOW or the root window,
+//                   as a hack of XScreenSaver (--window-id ID: that window)
 //   quib --help     the usage, also without a display
 //
 // The platform runs on the backend that QUIB_BACKEND names (sdl, x11), or
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -27,9 +30,11 @@
 
 #include "app/command_line.h"
 #include "platform/backend/backend_table.h"
+#include "platform/backend/x11/x11_backend.h"
 #include "platform/gdi/font.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
+#include "platform/user/quit_request.h"
 #include "platform/ttf/ttf_rasterizer.h"
 #include "program/program.h"
 #include "resources/resources.h"
@@ -42,6 +47,7 @@ constexpr const char* BACKEND_VARIABLE = "QUIB_BACKEND";
 constexpr int RAN = 0;
 constexpr int BAD_COMMAND_LINE = 1;
 constexpr int START_FAILED = 2;
+constexpr char SAVER_COMMAND_LINE[] = "/s";
 // Held locked for the process's life: while another copy holds it, this
 // copy is not the first one running on this Windows directory.
 constexpr char INSTANCE_LOCK_FILE[] = "quib.lock";
@@ -94,9 +100,46 @@ int RunWindowsCommandLine(const std::string& commandLine) {
   return RAN;
 }
 
-int RunHack(const CommandLine&) {
-  std::fprintf(stderr, "quib: drawing into a given window is not available in this build\n");
-  return START_FAILED;
+void OnStopSignal(int) { platform::RequestQuit(); }
+
+// SIGTERM and SIGINT, a screen saver daemon's way to stop its hack, end the
+// program normally. No SA_RESTART: a wait in progress is cut short.
+void InstallStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+platform::X11BackendOptions HackBackendOptions(const HackWindow& window) {
+  platform::X11BackendOptions options;
+  options.target =
+      window.root ? platform::X11BackendOptions::Target::Root : platform::X11BackendOptions::Target::ForeignWindow;
+  options.windowId = window.windowId;
+  return options;
+}
+
+// The saver, exactly as "/s" runs it, in a window handed over: the backend
+// draws into that window and takes no input, so nothing asks for the
+// password and no dialog opens (no font is needed). No check for a running
+// copy: a settings tool's preview runs beside the daemon's hack and beside
+// the settings dialog.
+int RunHack(const CommandLine& commandLine) {
+  InstallStopSignals();
+  std::string error;
+  std::unique_ptr<platform::Backend> backend =
+      platform::CreateX11Backend(HackBackendOptions(commandLine.hackWindow), &error);
+  if (!backend) {
+    std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
+    return START_FAILED;
+  }
+  platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
+  RegisterProgramResources();
+  settingOverrides = commandLine.overrides;
+  SaverMain(programInstance, 0, SAVER_COMMAND_LINE, SW_SHOWNORMAL);
+  platform::StopPlatform();
+  return RAN;
 }
 
 }  // namespace

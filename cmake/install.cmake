@@ -10,7 +10,8 @@
 include(GNUInstallDirs)
 
 set(QUIB_ICON_SIZES 32 48 128 256)
-# Tools installed beside the program once they are part of the build.
+# Tools installed beside the program, each with its manual page
+# docs/man/<tool>.1, when they are part of the build.
 set(QUIB_INSTALLED_TOOLS quib-wallpaper quib-explore)
 
 configure_file(packaging/quib.6.in ${CMAKE_BINARY_DIR}/packaging/quib.6 @ONLY)
@@ -37,6 +38,9 @@ install(TARGETS quib RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 foreach(tool ${QUIB_INSTALLED_TOOLS})
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+  if(TARGET ${tool} AND EXISTS ${CMAKE_SOURCE_DIR}/docs/man/${tool}.1)
+    install(FILES docs/man/${tool}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/packaging/hack/quib DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
