@@ -7,6 +7,7 @@
 #   share/applications/quib.desktop            the settings dialog in desktop menus
 #   share/icons/hicolor/<size>/apps/quib.png   icons drawn by the plotter at each size
 #   share/doc/quib/copyright                   the licence
+#   bin/quib-wallpaper, bin/quib-explore       the wallpaper tools, with their manual pages
 include(GNUInstallDirs)
 
 set(QUIB_ICON_SIZES 32 48 128 256)

@@ -3,7 +3,8 @@
 # Linux desktops and XScreenSaver look for it, records each of them (and
 # only those) in install_manifest.txt for `make uninstall`, and the files
 # pass their own checkers: desktop-file-validate, xmllint, man --warnings.
-# The options in quib.xml are options quib accepts. Needs no display.
+# The options in quib.xml are options quib accepts; the wallpaper tools come
+# with their manual pages. Needs no display.
 set -euo pipefail
 build=${1:?usage: quib_install.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -76,6 +77,18 @@ for section in 'EXIT STATUS' 'FILES' 'OPTIONS' 'PASSWORD LOCK'; do
   grep -q "^$section" "$E2E_TMP/man.txt" || e2e_fail "the man page has no $section section"
 done
 e2e_note "quib.6 formats without warnings and carries '$version'"
+
+# The wallpaper tools, where the build has them, come with their manual pages.
+for tool in quib-wallpaper quib-explore; do
+  [ -x "$build/$tool" ] || continue
+  [ -x "$root/bin/$tool" ] || e2e_fail "$tool was built but not installed"
+  page="$root/share/man/man1/$tool.1"
+  [ -f "$page" ] || e2e_fail "$tool has no manual page installed"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >/dev/null 2>"$E2E_TMP/man.log" ||
+    e2e_fail "man failed on $tool.1: $(cat "$E2E_TMP/man.log")"
+  [ ! -s "$E2E_TMP/man.log" ] || e2e_fail "$tool.1 has warnings: $(head -n 5 "$E2E_TMP/man.log")"
+  e2e_note "$tool is installed with its manual page"
+done
 
 for size in 32 48 128 256; do
   icon="$root/share/icons/hicolor/${size}x${size}/apps/quib.png"
