@@ -1,18 +1,14 @@
 #include "tools/saver/saver_files.h"
 
-#include <bit>
+#include <algorithm>
+#include <functional>
 #include <memory>
-#include <cerrno>
-#include <cstring>
-#include <optional>
 
 #include "params/parameter_file.h"
 #include "params/resource_strings.h"
 #include "params/settings.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/core/cp932.h"
-#include "platform/kernel/whole_file.h"
-#include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
 #include "platform/user/message_box_log.h"
 #include "resources/resources.h"
@@ -21,24 +17,18 @@ namespace {
 
 // The saver's name, which names the folder of its files.
 constexpr char SAVER_APPLICATION_NAME[] = "quib";
-constexpr char PARAMETER_FILE_NAME[] = "quib.dat";
-constexpr mode_t PARAMETER_FILE_MODE = 0600;  // as the program creates it
-constexpr int COUNT_SIZE = 2;
-constexpr int DOUBLE_SIZE = 8;
 
-void PutLittleEndian(std::string& bytes, std::uint64_t value, int size) {
-  for (int i = 0; i < size; ++i, value >>= 8) bytes.push_back(static_cast<char>(value & 0xFF));
-}
-
-// The file's layout: a 16-bit count, then four doubles per set, little-endian.
-std::string EncodeList(const std::vector<ParameterSet>& sets) {
-  std::string bytes;
-  PutLittleEndian(bytes, sets.size(), COUNT_SIZE);
-  for (const ParameterSet& set : sets) {
-    for (const double value : {set.scale, set.A, set.B, set.C})
-      PutLittleEndian(bytes, std::bit_cast<std::uint64_t>(value), DOUBLE_SIZE);
-  }
-  return bytes;
+// Runs operation with every message box answered at once; the texts they showed, in UTF-8.
+std::vector<std::string> AnsweringMessageBoxes(const std::function<void()>& operation) {
+  const bool wasAnswering = platform::MessageBoxAutoAnswer();
+  platform::SetMessageBoxAutoAnswer(true);
+  const std::size_t earlier = platform::MessageBoxLog().size();
+  operation();
+  std::vector<std::string> texts;
+  const auto& log = platform::MessageBoxLog();
+  for (std::size_t i = earlier; i < log.size(); ++i) texts.push_back(platform::Cp932ToUtf8(log[i].text));
+  platform::SetMessageBoxAutoAnswer(wasAnswering);
+  return texts;
 }
 
 }  // namespace
@@ -53,16 +43,10 @@ SaverFiles ReadSaverFiles() {
   LoadResourceStrings();
   ReadSettings();
   ReinitialiseParameterStore();
-  const bool wasAnswering = platform::MessageBoxAutoAnswer();
-  platform::SetMessageBoxAutoAnswer(true);
-  const std::size_t earlier = platform::MessageBoxLog().size();
-  LoadParameterFile(0);
   SaverFiles files;
+  files.problems = AnsweringMessageBoxes([] { LoadParameterFile(0); });
   files.sets.assign(parameterStore.slots, parameterStore.slots + parameterStore.count);
   files.pointsPerPattern = saverSettings.pointsPerPattern;
-  const auto& log = platform::MessageBoxLog();
-  for (std::size_t i = earlier; i < log.size(); ++i) files.problems.push_back(platform::Cp932ToUtf8(log[i].text));
-  platform::SetMessageBoxAutoAnswer(wasAnswering);
   return files;
 }
 
@@ -71,16 +55,12 @@ bool WriteParameterList(const std::vector<ParameterSet>& sets, std::string* erro
     *error = "a parameter list holds at most " + std::to_string(MAX_PARAMETER_SETS) + " sets";
     return false;
   }
-  const std::optional<std::string> path = platform::WindowsDirectoryPath(PARAMETER_FILE_NAME);
-  if (!path || !platform::CreateWindowsDirectory()) {
-    *error = std::string("no directory for ") + PARAMETER_FILE_NAME + " (set HOME or XDG_CONFIG_HOME)";
-    return false;
-  }
-  if (!platform::ReplaceWholeFile(*path, EncodeList(sets), PARAMETER_FILE_MODE)) {
-    *error = "cannot write " + *path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  std::copy(sets.begin(), sets.end(), parameterStore.slots);
+  parameterStore.count = static_cast<std::int16_t>(sets.size());
+  const std::vector<std::string> problems = AnsweringMessageBoxes([] { SaveParameterFile(0); });
+  if (problems.empty()) return true;
+  *error = "cannot write quib.dat: " + problems.front();
+  return false;
 }
 
 int AppendToParameterList(const std::vector<ParameterSet>& sets, std::string* error) {

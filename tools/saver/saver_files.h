@@ -1,7 +1,7 @@
 // The saver's files as the wallpaper tools see them: the parameter list of
 // quib.dat (the built-in sets when there is none) and the points per
-// pattern of the profile, read through the program's own readers, and the
-// list written back whole.
+// pattern of the profile, read and written through the program's own
+// readers and writer.
 #pragma once
 
 #include <string>
@@ -24,8 +24,10 @@ void StartToolPlatform();
 // answered at once and kept as problems.
 SaverFiles ReadSaverFiles();
 
-// Replaces quib.dat with the sets (at most 254), atomically: a reader sees
-// the old list or the new one. On failure returns false with a message in *error.
+// Makes the sets (at most 254) the store's list and saves it as the
+// configure dialog does, which replaces quib.dat atomically: a reader sees
+// the old list or the new one. On failure returns false with the save's
+// message in *error.
 bool WriteParameterList(const std::vector<ParameterSet>& sets, std::string* error);
 
 // Adds sets after the saver's list (the built-in sets when there is no
