@@ -48,14 +48,16 @@ constexpr int RAN = 0;
 constexpr int BAD_COMMAND_LINE = 1;
 constexpr int START_FAILED = 2;
 constexpr char SAVER_COMMAND_LINE[] = "/s";
-// Held locked for the process's life: while another copy holds it, this
-// copy is not the first one running on this Windows directory.
+// Held locked by a saver for the process's life: while another copy holds
+// it, this saver is not the first one running on this Windows directory.
 constexpr char INSTANCE_LOCK_FILE[] = "quib.lock";
 
-// The instance of a copy of the program that already runs, or none. As on
-// Windows 3.1 any running copy counts, whichever mode it is in. Without a
-// Windows directory no copy can be told apart, and none is assumed.
-HINSTANCE PreviousInstance() {
+// The instance of a saver that already runs, or none. Only savers count:
+// a settings dialog left open must not keep the saver from starting (and
+// the screen from being locked), while a second saver still ends at once.
+// Without a Windows directory no copy can be told apart, and none is assumed.
+HINSTANCE PreviousInstance(bool saver) {
+  if (!saver) return 0;
   if (!platform::CreateWindowsDirectory()) return 0;
   const std::optional<std::string> path = platform::WindowsDirectoryPath(INSTANCE_LOCK_FILE);
   if (!path) return 0;
@@ -92,9 +94,10 @@ bool StartOnDesktop(bool saver) {
 }
 
 int RunWindowsCommandLine(const std::string& commandLine) {
-  if (!StartOnDesktop(IsSaverCommandLine(commandLine.c_str()))) return START_FAILED;
+  const bool saver = IsSaverCommandLine(commandLine.c_str());
+  if (!StartOnDesktop(saver)) return START_FAILED;
   RegisterProgramResources();
-  const HINSTANCE previousInstance = PreviousInstance();
+  const HINSTANCE previousInstance = PreviousInstance(saver);
   SaverMain(programInstance, previousInstance, commandLine.c_str(), SW_SHOWNORMAL);
   platform::StopPlatform();
   return RAN;

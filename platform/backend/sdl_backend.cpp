@@ -43,6 +43,9 @@ void SetDesktopHints() {
   SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that activates a window reaches it
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  // The desktop's own blanking and monitor power-off go on while QUIB runs:
+  // SDL would hold them off.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // A window's framebuffer is the desktop's own (X11: shared memory), not a
   // GL texture that SDL would draw whole every frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

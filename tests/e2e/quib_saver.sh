@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in saver mode: `quib /s` covers the screen in black,
 # draws its pattern, and a key ends it with status 0. A second copy started
-# meanwhile shows nothing and ends at once with 0.
+# meanwhile shows nothing and ends at once with 0; an open settings dialog
+# does not keep the saver from starting.
 set -euo pipefail
 build=${1:?usage: quib_saver.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -26,3 +27,17 @@ status=0
 e2e_wait_exit "$quib" || status=$?
 [ "$status" -eq 0 ] || e2e_fail "quib /s ended with status $status"
 e2e_note "a key ended quib /s with status 0"
+
+# A settings dialog left open is no saver: the saver still starts and covers it.
+e2e_start "$build/quib" /c
+settings=$E2E_LAST_PID
+e2e_wait_titled quib 壁紙の設定 >/dev/null
+e2e_start "$build/quib" /s
+quib=$E2E_LAST_PID
+e2e_wait_covered "$quib"
+xdotool key space
+status=0
+e2e_wait_exit "$quib" || status=$?
+[ "$status" -eq 0 ] || e2e_fail "quib /s beside the settings dialog ended with status $status"
+kill -0 "$settings" 2>/dev/null || e2e_fail "the settings dialog ended with the saver"
+e2e_note "quib /s covered the screen with the settings dialog open"

@@ -99,6 +99,7 @@ TEST_F(Entry, CommandLineChoosesTheMode) {
     const Mode mode = RunEntry(c.commandLine, active, exitValue);
     EXPECT_STREQ(NameOf(mode), NameOf(c.mode));
     EXPECT_EQ(exitValue, c.mode == Mode::Saver ? 0 : 1);
+    EXPECT_EQ(IsSaverCommandLine(c.commandLine), c.mode == Mode::Saver);
     // The next saver starts from scratch, as a new process would.
     UnregisterClass("WindowsScreenSaverClass", programInstance);
     saverWindow = 0;

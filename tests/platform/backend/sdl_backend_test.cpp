@@ -49,6 +49,9 @@ class SdlBackendTest : public ::testing::Test {
   std::unique_ptr<Backend> backend_;
 };
 
+// The desktop may still blank the screen and power the monitor down.
+TEST_F(SdlBackendTest, LeavesTheDesktopsScreenSaverOn) { EXPECT_TRUE(SDL_IsScreenSaverEnabled()); }
+
 TEST_F(SdlBackendTest, WaitingEndsAtTheDeadline) {
   std::uint32_t deadline = backend_->now() + 20;
   Surface surface(32, 32, 0xFFFFFF);
