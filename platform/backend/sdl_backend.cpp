@@ -37,7 +37,20 @@ std::uint32_t FrameMilliseconds() {
 // Signed distance on the wrapping millisecond clock.
 std::int32_t Until(std::uint32_t time, std::uint32_t now) { return static_cast<std::int32_t>(time - now); }
 
+// libwayland finds the compositor's socket in XDG_RUNTIME_DIR unless
+// WAYLAND_DISPLAY is a path. Without either it cannot connect, and says so
+// on stderr when SDL tries: SDL is kept to X11 then, unless told otherwise.
+void KeepOffUnreachableWayland() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return;
+  const char* socket = std::getenv("WAYLAND_DISPLAY");
+  if (socket == nullptr || socket[0] == '\0' || socket[0] == '/') return;
+  const char* runtimeDirectory = std::getenv("XDG_RUNTIME_DIR");
+  if (runtimeDirectory != nullptr && runtimeDirectory[0] == '/') return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 void SetDesktopHints() {
+  KeepOffUnreachableWayland();
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // closing a window asks the program, nothing more
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
@@ -122,13 +135,13 @@ void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   options.onTop = policy.layer == StackingLayer::AboveAll;
   options.visible = desc.visible;
   options.icon = desc.icon;
+  if (const TopLevel* owner = find(policy.modalFor)) options.modalFor = owner->sdl.get();
   std::string error;
   std::unique_ptr<SdlWindow> sdl = SdlWindow::Create(options, presenter_, &error);
   if (!sdl) {
     std::fprintf(stderr, "%s: cannot make a window: %s\n", ApplicationName().c_str(), error.c_str());
     return;
   }
-  if (TopLevel* owner = find(policy.modalFor)) sdl->setModalFor(*owner->sdl);
   // SDL holds a window's grab only while that window has the keyboard focus.
   if (policy.grab != InputGrab::None) sdl->setInputGrab(policy.grab == InputGrab::KeyboardAndPointer, true);
   wait_.useDisplayOf(sdl->handle());

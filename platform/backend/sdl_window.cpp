@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/sdl_x11_window.h"
 #include "platform/core/icon_image.h"
 
 namespace platform {
@@ -11,8 +12,9 @@ namespace {
 constexpr int BYTES_PER_PIXEL = 4;
 constexpr const char* DIALOG_WINDOW_TYPE = "_NET_WM_WINDOW_TYPE_DIALOG";
 
+// Made hidden: what the desktop reads when it maps the window is set first.
 Uint32 WindowFlags(const SdlWindowOptions& options) {
-  Uint32 flags = options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
   if (options.borderless) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
   if (options.onTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   return flags;
@@ -45,7 +47,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, Pr
     return nullptr;
   }
   if (options.icon) SetIcon(window, *options.icon);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, CreatePresenter(window, presenter)));
+  if (options.modalFor) SDL_SetWindowModalFor(window, options.modalFor->window_);
+  SetX11Title(window, options.titleUtf8);
+  if (options.dialog) MarkX11Dialog(window, options.modalFor != nullptr);
+  std::unique_ptr<SdlWindow> created(new SdlWindow(window, CreatePresenter(window, presenter)));
+  if (options.visible) created->show(true);
+  return created;
 }
 
 SdlWindow::~SdlWindow() {
@@ -65,7 +72,10 @@ void SdlWindow::setRect(const Rect& screenRect) {
   exposed_ = true;
 }
 
-void SdlWindow::setTitle(const std::string& titleUtf8) { SDL_SetWindowTitle(window_, titleUtf8.c_str()); }
+void SdlWindow::setTitle(const std::string& titleUtf8) {
+  SDL_SetWindowTitle(window_, titleUtf8.c_str());
+  SetX11Title(window_, titleUtf8);
+}
 
 void SdlWindow::show(bool visible) {
   if (visible) {
@@ -75,8 +85,6 @@ void SdlWindow::show(bool visible) {
     SDL_HideWindow(window_);
   }
 }
-
-void SdlWindow::setModalFor(const SdlWindow& owner) { SDL_SetWindowModalFor(window_, owner.window_); }
 
 void SdlWindow::setInputGrab(bool mouse, bool keyboard) {
   SDL_SetWindowMouseGrab(window_, mouse ? SDL_TRUE : SDL_FALSE);

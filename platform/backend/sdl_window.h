@@ -16,6 +16,7 @@
 namespace platform {
 
 struct IconImage;
+class SdlWindow;
 
 struct SdlWindowOptions {
   std::string titleUtf8;
@@ -25,6 +26,7 @@ struct SdlWindowOptions {
   bool onTop = false;
   bool visible = true;
   const IconImage* icon = nullptr;
+  const SdlWindow* modalFor = nullptr;  // the window this one is modal for, if any
 };
 
 class SdlWindow {
@@ -44,7 +46,6 @@ class SdlWindow {
   void setRect(const Rect& screenRect);
   void setTitle(const std::string& titleUtf8);
   void show(bool visible);
-  void setModalFor(const SdlWindow& owner);
   void setInputGrab(bool mouse, bool keyboard);
   void raiseAndFocus();
 

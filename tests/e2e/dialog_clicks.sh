@@ -2,7 +2,8 @@
 # Clicks on the configure dialog "壁紙の設定" land on the control drawn
 # under the pointer, where the desktop shows the dialog: each button that
 # opens a dialog opens its own, before and after the dialog is moved; a
-# click on a check box turns it over; OK and Cancel end the program.
+# click on a check box turns it over; OK and Cancel end the program. Each
+# dialog is marked for the desktop as a dialog, modal for its owner.
 set -euo pipefail
 build=${1:?usage: dialog_clicks.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -26,6 +27,27 @@ click_item() {
   xdotool mousemove $((x + (l + r) / 2)) $((y + (t + b) / 2)) click 1
 }
 
+# What the desktop is told about a dialog: its type, its title also for
+# readers of WM_NAME alone, a fixed size and, for one opened from another
+# dialog ($3), modal and transient for that one.
+expect_dialog_marks() {
+  local window=$1 title=$2 owner=${3:-} props
+  props=$(xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STATE WM_TRANSIENT_FOR WM_NAME WM_NORMAL_HINTS)
+  grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG' <<<"$props" || e2e_fail "'$title' is no dialog: $props"
+  grep -qF "WM_NAME(COMPOUND_TEXT) = \"$title\"" <<<"$props" || e2e_fail "WM_NAME of '$title' is wrong: $props"
+  local min max
+  min=$(sed -n 's/.*minimum size: //p' <<<"$props")
+  max=$(sed -n 's/.*maximum size: //p' <<<"$props")
+  [ -n "$min" ] && [ "$min" = "$max" ] || e2e_fail "'$title' can be resized: $props"
+  if [ -n "$owner" ]; then
+    grep -q '_NET_WM_STATE_MODAL' <<<"$props" || e2e_fail "'$title' is not modal: $props"
+    grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$owner")\$" <<<"$props" ||
+      e2e_fail "'$title' is not transient for its owner $(printf '0x%x' "$owner"): $props"
+  elif grep -q '_NET_WM_STATE_MODAL' <<<"$props"; then
+    e2e_fail "'$title' is modal without an owner: $props"
+  fi
+}
+
 # Clicks each opener; each opens its dialog, which Esc closes again.
 click_openers() {
   local dialog=$1 opener id title opened
@@ -34,6 +56,7 @@ click_openers() {
     click_item "$dialog" "$id"
     opened=$(e2e_wait_titled quib "$title" "$dialog")
     e2e_wait_focus "$opened"
+    expect_dialog_marks "$opened" "$title" "$dialog"
     xdotool key Escape
     e2e_wait_gone "$opened"
     e2e_wait_focus "$dialog"
@@ -57,6 +80,7 @@ e2e_start "$build/quib" /c
 quib=$E2E_LAST_PID
 dialog=$(e2e_wait_titled quib 壁紙の設定)
 e2e_wait_focus "$dialog"
+expect_dialog_marks "$dialog" 壁紙の設定
 click_item "$dialog" "$PASSWORD_FLAG_BOX"  # the password button is enabled with the check box
 click_openers "$dialog"
 e2e_note "each button opened its dialog where the dialog was put: $(e2e_client_origin "$dialog")"

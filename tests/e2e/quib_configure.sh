@@ -45,3 +45,12 @@ e2e_wait_exit "$quib" || status=$?
 [ "$status" -eq 0 ] || e2e_fail "quib ended with status $status after Cancel, not 0"
 cmp -s "$files/quib.ini" "$E2E_TMP/before.ini" || e2e_fail "Cancel changed quib.ini"
 e2e_note "Esc cancelled and left quib.ini as it was"
+
+# A Wayland socket named without the runtime directory it lies in cannot be
+# reached: the program says it found no display, in its own words only.
+status=0
+env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-absent "$build/quib" /c 2>"$E2E_TMP/unreachable.out" || status=$?
+[ "$status" -eq 2 ] || e2e_fail "quib /c without a reachable display ended with status $status, not 2"
+grep -q XDG_RUNTIME_DIR "$E2E_TMP/unreachable.out" && e2e_fail "a library's complaint reached the user: $(cat "$E2E_TMP/unreachable.out")"
+grep -q '^quib: ' "$E2E_TMP/unreachable.out" || e2e_fail "no message of the program's own: $(cat "$E2E_TMP/unreachable.out")"
+e2e_note "without a reachable display only the program's own message is shown"
