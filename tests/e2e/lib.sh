@@ -19,10 +19,15 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-20}  # seconds any single wait may take
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/quib-e2e.XXXXXX")
 E2E_PIDS=()
 
+# Last started, first stopped: the programs end while their X server (the
+# first one started) is still there to see them go.
 e2e_cleanup() {
-  local pid
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  local i pid
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${E2E_PIDS[i]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT

@@ -41,3 +41,5 @@ e2e_wait_exit "$quib" || status=$?
 [ "$status" -eq 0 ] || e2e_fail "quib /s beside the settings dialog ended with status $status"
 kill -0 "$settings" 2>/dev/null || e2e_fail "the settings dialog ended with the saver"
 e2e_note "quib /s covered the screen with the settings dialog open"
+kill "$settings"
+e2e_wait_exit "$settings" || true
