@@ -39,6 +39,37 @@ void ChangedArea::reset(int width, int height) {
   tilesY_ = TilesFor(height_);
   tiles_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
   bounds_ = {};
+  restartPoints();
+}
+
+void ChangedArea::keepPoints(bool keep) {
+  pointsKept_ = keep;
+  if (!keep) dropPoints();
+  if (keep && empty()) restartPoints();
+}
+
+void ChangedArea::dropPoints() {
+  pointsComplete_ = false;
+  points_.clear();
+  fills_.clear();
+  if (!pointsKept_) points_.shrink_to_fit();
+}
+
+void ChangedArea::restartPoints() {
+  points_.clear();
+  fills_.clear();
+  pointsComplete_ = pointsKept_;
+}
+
+void ChangedArea::addFill(const Rect& rect, std::uint32_t rgb) {
+  const Rect r = rect.intersected({0, 0, width_, height_});
+  if (r.empty()) return;
+  if (pointsComplete_ && fills_.size() < MAX_FILLS) {
+    fills_.push_back({points_.size(), r, rgb});
+  } else if (pointsComplete_) {
+    dropPoints();
+  }
+  mark(r);
 }
 
 Rect ChangedArea::tileSpan(const Rect& pixels) const {
@@ -49,6 +80,11 @@ Rect ChangedArea::tileSpan(const Rect& pixels) const {
 void ChangedArea::add(const Rect& rect) {
   const Rect r = rect.intersected({0, 0, width_, height_});
   if (r.empty()) return;
+  if (pointsComplete_) dropPoints();
+  mark(r);
+}
+
+void ChangedArea::mark(const Rect& r) {
   bounds_ = bounds_.united(r);
   const Rect span = tileSpan(r);
   for (int ty = span.top; ty < span.bottom; ++ty) std::fill(tileRow(ty) + span.left, tileRow(ty) + span.right, 1);
@@ -60,6 +96,18 @@ void ChangedArea::add(const ChangedArea& other) {
     add(other.bounds_);
     return;
   }
+  if (pointsComplete_) {
+    const std::vector<ChangedPixel>* more = other.points();
+    if (more && points_.size() + more->size() <= MAX_POINTS && fills_.size() + other.fills_.size() <= MAX_FILLS) {
+      for (ChangedFill fill : other.fills_) {
+        fill.beforePixel += points_.size();
+        fills_.push_back(fill);
+      }
+      points_.insert(points_.end(), more->begin(), more->end());
+    } else {
+      dropPoints();
+    }
+  }
   bounds_ = bounds_.united(other.bounds_);
   const Rect span = tileSpan(other.bounds_);
   for (int ty = span.top; ty < span.bottom; ++ty) {
@@ -70,6 +118,7 @@ void ChangedArea::add(const ChangedArea& other) {
 }
 
 void ChangedArea::clear() {
+  restartPoints();
   if (empty()) return;
   const Rect span = tileSpan(bounds_);
   for (int ty = span.top; ty < span.bottom; ++ty) std::fill(tileRow(ty) + span.left, tileRow(ty) + span.right, 0);
@@ -126,7 +175,7 @@ void Surface::fill(const Rect& rect, std::uint32_t rgb) {
   const Rect r = rect.intersected(bounds());
   if (r.empty()) return;
   for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, rgb);
-  markDirty(r);
+  changed_.addFill(r, rgb);
 }
 
 }  // namespace platform

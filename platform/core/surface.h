@@ -11,6 +11,20 @@
 
 namespace platform {
 
+// One pixel that changed, and the colour it got.
+struct ChangedPixel {
+  std::int16_t x;
+  std::int16_t y;
+  std::uint32_t rgb;
+};
+
+// A rectangle filled with one colour.
+struct ChangedFill {
+  std::size_t beforePixel;  // it came before that pixel of the kept ones
+  Rect rect;
+  std::uint32_t rgb;
+};
+
 // What changed on a surface of a given size: the bounding rectangle of the
 // changes, and which 16x16-pixel tiles they touched. Read back as a short
 // list of rectangles.
@@ -27,8 +41,10 @@ class ChangedArea {
   int height() const { return height_; }
 
   void add(const Rect& rect);  // clipped to the surface
-  // One pixel inside the surface changed: the plotter's hot path.
-  void addPixel(int x, int y) {
+  void addFill(const Rect& rect, std::uint32_t rgb);  // a rectangle filled with one colour
+  // One pixel inside the surface changed to rgb: the plotter's hot path.
+  void addPixel(int x, int y, std::uint32_t rgb) {
+    if (pointsComplete_) keepPoint(x, y, rgb);
     tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * tilesX_ + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
     if (bounds_.empty()) {
       bounds_ = {x, y, x + 1, y + 1};
@@ -50,7 +66,29 @@ class ChangedArea {
   // rectangle alone when there would be more than MAX_RECTS.
   std::vector<Rect> rects() const;
 
+  // The changes as drawing, for a display that draws points and fills
+  // cheaper than it sends rectangles of pixels: the pixels one by one and
+  // the one-colour fills, in the order they were made. Kept while asked
+  // for, as long as every change since the last clear was one of these,
+  // with at most MAX_POINTS pixels and MAX_FILLS fills. Null when not kept.
+  static constexpr std::size_t MAX_POINTS = 1u << 17;
+  static constexpr std::size_t MAX_FILLS = 64;
+  void keepPoints(bool keep);
+  const std::vector<ChangedPixel>* points() const { return pointsComplete_ ? &points_ : nullptr; }
+  const std::vector<ChangedFill>& fills() const { return fills_; }
+
  private:
+  void keepPoint(int x, int y, std::uint32_t rgb) {
+    if (points_.size() < MAX_POINTS) {
+      points_.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), rgb});
+    } else {
+      dropPoints();
+    }
+  }
+  void dropPoints();
+  void restartPoints();
+  void mark(const Rect& r);  // inside the surface
+
   std::uint8_t* tileRow(int ty) { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
   const std::uint8_t* tileRow(int ty) const { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
   Rect tileSpan(const Rect& pixels) const;  // the tiles a pixel rectangle touches
@@ -61,6 +99,10 @@ class ChangedArea {
   int tilesY_ = 0;
   std::vector<std::uint8_t> tiles_;  // 1: the tile changed
   Rect bounds_;
+  bool pointsKept_ = false;      // asked for
+  bool pointsComplete_ = false;  // points_ holds every change since the last clear
+  std::vector<ChangedPixel> points_;
+  std::vector<ChangedFill> fills_;
 };
 
 class Surface {
@@ -87,13 +129,15 @@ class Surface {
 
   void markDirty(const Rect& rect) { changed_.add(rect); }
   // One pixel inside the surface changed: the cheap form for SetPixel.
-  void markPixelDirty(int x, int y) { changed_.addPixel(x, y); }
+  void markPixelDirty(int x, int y) { changed_.addPixel(x, y, row(y)[x]); }
   bool dirty() const { return !changed_.empty(); }
   // The changed part as one rectangle, and as a few.
   Rect dirtyRect() const { return changed_.bounds(); }
   std::vector<Rect> dirtyRects() const { return changed_.rects(); }
   const ChangedArea& changedArea() const { return changed_; }
   void clearDirty() { changed_.clear(); }
+  // The changed pixels are kept one by one too (see ChangedArea::points).
+  void keepChangedPoints(bool keep) { changed_.keepPoints(keep); }
 
  private:
   int width_ = 0;

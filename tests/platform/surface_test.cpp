@@ -144,5 +144,73 @@ TEST(SurfaceChangedParts, ScatteredPointsAreAllCoveredByLittleArea) {
   EXPECT_LE(area, 80L << (2 * ChangedArea::TILE_SHIFT));
 }
 
+// A surface whose changes are kept as drawing, with nothing changed yet.
+Surface KeepingDrawing(int width, int height) {
+  Surface s = Clean(width, height);
+  s.keepChangedPoints(true);
+  s.clearDirty();
+  return s;
+}
+
+TEST(SurfaceChangedDrawing, PixelsAndFillsAreKeptInTheirOrder) {
+  Surface s = KeepingDrawing(64, 48);
+  s.setPixel(1, 2, 0x111111);
+  s.fill({0, 0, 64, 48}, 0x000000);
+  s.setPixel(3, 4, 0x222222);
+  s.setPixel(3, 4, 0x333333);  // drawn over: both, in order
+  const std::vector<ChangedPixel>* points = s.changedArea().points();
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->size(), 3u);
+  EXPECT_EQ((*points)[0].rgb, 0x111111u);
+  EXPECT_EQ((*points)[2].x, 3);
+  EXPECT_EQ((*points)[2].y, 4);
+  EXPECT_EQ((*points)[2].rgb, 0x333333u);
+  ASSERT_EQ(s.changedArea().fills().size(), 1u);
+  EXPECT_EQ(s.changedArea().fills()[0].beforePixel, 1u);  // after the first pixel
+  EXPECT_EQ(s.changedArea().fills()[0].rect, (Rect{0, 0, 64, 48}));
+  EXPECT_EQ(s.dirtyRect(), (Rect{0, 0, 64, 48}));  // the tiles are marked as ever
+}
+
+TEST(SurfaceChangedDrawing, AnyOtherChangeOrTooManyPixelsDropTheDrawingUntilTheNextClear) {
+  Surface s = KeepingDrawing(64, 48);
+  s.setPixel(1, 1, 0xFFFFFF);
+  s.markDirty({0, 0, 8, 8});  // text, a copy: not drawing the list can say
+  EXPECT_EQ(s.changedArea().points(), nullptr);
+  s.setPixel(2, 2, 0xFFFFFF);
+  EXPECT_EQ(s.changedArea().points(), nullptr);
+  s.clearDirty();
+  ASSERT_NE(s.changedArea().points(), nullptr);
+  EXPECT_TRUE(s.changedArea().points()->empty());
+
+  Surface big = KeepingDrawing(1024, 1024);
+  for (std::size_t i = 0; i <= ChangedArea::MAX_POINTS; ++i) {
+    big.setPixel(static_cast<int>(i % 1024), static_cast<int>(i / 1024 % 1024), 0x010101);
+  }
+  EXPECT_EQ(big.changedArea().points(), nullptr);
+  EXPECT_FALSE(big.dirtyRect().empty());
+}
+
+TEST(SurfaceChangedDrawing, MergedAreasKeepTheDrawingOfBoth) {
+  Surface s = KeepingDrawing(32, 32);
+  ChangedArea shown;
+  shown.reset(32, 32);
+  shown.keepPoints(true);
+  s.setPixel(5, 5, 0x0000FF);
+  shown.add(s.changedArea());
+  s.clearDirty();
+  s.fill({0, 0, 32, 32}, 0);
+  s.setPixel(6, 6, 0x00FF00);
+  shown.add(s.changedArea());
+  ASSERT_NE(shown.points(), nullptr);
+  ASSERT_EQ(shown.points()->size(), 2u);
+  ASSERT_EQ(shown.fills().size(), 1u);
+  EXPECT_EQ(shown.fills()[0].beforePixel, 1u);  // between the two pixels
+
+  ChangedArea notKept;
+  notKept.reset(32, 32);
+  notKept.add(s.changedArea());
+  EXPECT_EQ(notKept.points(), nullptr);  // only an area that asks keeps them
+}
+
 }  // namespace
 }  // namespace platform

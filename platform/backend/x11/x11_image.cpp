@@ -4,6 +4,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -15,10 +16,32 @@ namespace {
 constexpr int BYTES_PER_PIXEL = 4;
 constexpr int SURFACE_BITS_PER_PIXEL = 32;
 constexpr int SHM_PERMISSIONS = 0600;
-
 // Our pixels are host-order 32-bit words; Xlib swaps them when the server's
 // order differs.
 constexpr int HOST_BYTE_ORDER = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+// Smaller rectangles are sent as images without looking at their colours.
+constexpr int FILL_MIN_AREA = 64 * 64;
+// A rectangle with more pixels off its main colour than this share (one in
+// FILL_MAX_ODD_SHARE) is sent as an image.
+constexpr int FILL_MAX_ODD_SHARE = 64;
+
+// The pixels of `part` that differ from its top left one, in order; false
+// when there are too many for a fill and points to be the cheaper way.
+bool OddPixels(const Surface& surface, const Rect& part, std::vector<ChangedPixel>& odd) {
+  const std::size_t limit = std::min(ChangedArea::MAX_POINTS, static_cast<std::size_t>(part.width()) *
+                                                                   static_cast<std::size_t>(part.height()) /
+                                                                   FILL_MAX_ODD_SHARE);
+  const std::uint32_t colour = surface.row(part.top)[part.left];
+  for (int y = part.top; y < part.bottom; ++y) {
+    const std::uint32_t* row = surface.row(y);
+    for (int x = part.left; x < part.right; ++x) {
+      if (row[x] == colour) continue;
+      if (odd.size() == limit) return false;
+      odd.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), row[x]});
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -34,12 +57,66 @@ void X11Image::put(Drawable target, GC gc, const Surface& surface, const std::ve
     Rect inside = part.intersected(surface.bounds());
     if (!inside.empty()) cut.push_back(inside);
   }
+  std::erase_if(cut, [&](const Rect& part) { return putMostlyOneColour(target, gc, surface, part); });
   if (cut.empty()) return;
   if (display_.shm() && fitShared(surface.width(), surface.height())) {
     for (const Rect& part : cut) putShared(target, gc, surface, part);
     return;
   }
   putPlain(target, gc, surface, cut);
+}
+
+// A large rectangle of mostly one colour (a cleared screen and the first
+// points of a pattern) as a fill and points: no image is sent or copied.
+bool X11Image::putMostlyOneColour(Drawable target, GC gc, const Surface& surface, const Rect& part) {
+  if (part.width() * part.height() < FILL_MIN_AREA) return false;
+  std::vector<ChangedPixel> odd;
+  if (!OddPixels(surface, part, odd)) return false;
+  putFill(target, gc, part, surface.row(part.top)[part.left]);
+  putPoints(target, gc, odd.data(), odd.data() + odd.size());
+  return true;
+}
+
+// Runs of points of one colour, one request each: the plotter changes its
+// colour every few thousand points.
+void X11Image::putDrawing(Drawable target, GC gc, const std::vector<ChangedFill>& fills,
+                          const std::vector<ChangedPixel>& points) {
+  std::size_t sent = 0;
+  for (const ChangedFill& fill : fills) {
+    const std::size_t upTo = std::min(fill.beforePixel, points.size());
+    if (upTo > sent) putPoints(target, gc, points.data() + sent, points.data() + upTo);
+    sent = std::max(sent, upTo);
+    putFill(target, gc, fill.rect, fill.rgb);
+  }
+  putPoints(target, gc, points.data() + sent, points.data() + points.size());
+}
+
+void X11Image::putFill(Drawable target, GC gc, const Rect& rect, std::uint32_t rgb) {
+  XSetForeground(display_.get(), gc, rgb);
+  XFillRectangle(display_.get(), target, gc, rect.left, rect.top, static_cast<unsigned>(rect.width()),
+                 static_cast<unsigned>(rect.height()));
+}
+
+// Runs of points of one colour, one request each: the plotter changes its
+// colour every few thousand points.
+void X11Image::putPoints(Drawable target, GC gc, const ChangedPixel* begin, const ChangedPixel* end) {
+  std::vector<XPoint> run;
+  run.reserve(static_cast<std::size_t>(end - begin));
+  std::uint32_t colour = 0;
+  auto send = [&] {
+    if (run.empty()) return;
+    XSetForeground(display_.get(), gc, colour);
+    XDrawPoints(display_.get(), target, gc, run.data(), static_cast<int>(run.size()), CoordModeOrigin);
+    run.clear();
+  };
+  for (const ChangedPixel* p = begin; p != end; ++p) {
+    if (p->rgb != colour) {
+      send();
+      colour = p->rgb;
+    }
+    run.push_back({p->x, p->y});
+  }
+  send();
 }
 
 // A shared image of the surface's size, made anew when the size changed.

@@ -1,7 +1,11 @@
-// Sends a surface's changed rectangles to an X drawable. Through MIT-SHM
-// where the server has it: the rectangles are copied into a segment shared
-// with the server, which reads them from there. Otherwise XPutImage sends
-// them from the surface's own pixels. Nothing waits for the server.
+// Sends a surface's changed parts to an X drawable, each the cheapest way:
+// pixels changed one by one as points (XDrawPoints, a request per colour
+// run), fills as fills, a rectangle of mostly one colour as a fill and
+// points, other rectangles as images,
+// through MIT-SHM where the server has it (the rectangles are copied into a
+// segment shared with the server, which reads them from there), otherwise
+// with XPutImage from the surface's own pixels. Nothing waits for the
+// server.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -24,8 +28,14 @@ class X11Image {
 
   // The parts are cut to the surface; an empty list sends nothing.
   void put(Drawable target, GC gc, const Surface& surface, const std::vector<Rect>& parts);
+  // Fills and single pixels, in their order.
+  void putDrawing(Drawable target, GC gc, const std::vector<ChangedFill>& fills,
+                  const std::vector<ChangedPixel>& points);
 
  private:
+  void putPoints(Drawable target, GC gc, const ChangedPixel* begin, const ChangedPixel* end);
+  void putFill(Drawable target, GC gc, const Rect& rect, std::uint32_t rgb);
+  bool putMostlyOneColour(Drawable target, GC gc, const Surface& surface, const Rect& part);
   bool fitShared(int width, int height);
   void releaseShared();
   void putShared(Drawable target, GC gc, const Surface& surface, const Rect& part);

@@ -74,6 +74,7 @@ X11Window::X11Window(X11Display& display, ::Window window, bool foreign, Visual*
       gc_(XCreateGC(display.get(), window, 0, nullptr)),
       image_(display, visual, depth) {
   XSetGraphicsExposures(display.get(), gc_, False);
+  changed_.keepPoints(true);
 }
 
 std::unique_ptr<X11Window> X11Window::Create(X11Display& display, const X11WindowOptions& options) {
@@ -188,14 +189,20 @@ void X11Window::markChanged(Surface& surface) {
     changed_.add(surface.bounds());
   }
   surface_ = &surface;
+  surface.keepChangedPoints(true);
   surface.clearDirty();
 }
 
 void X11Window::showFrame() {
   if (!surface_) return;
-  std::vector<Rect> parts = changed_.rects();
-  if (!exposed_.empty()) parts.push_back(exposed_);
-  image_.put(window_, gc_, *surface_, parts);
+  const std::vector<ChangedPixel>* points = changed_.points();
+  if (points && exposed_.empty()) {
+    image_.putDrawing(window_, gc_, changed_.fills(), *points);
+  } else {
+    std::vector<Rect> parts = changed_.rects();
+    if (!exposed_.empty()) parts.push_back(exposed_);
+    image_.put(window_, gc_, *surface_, parts);
+  }
   changed_.clear();
   exposed_ = {};
 }
