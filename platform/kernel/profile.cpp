@@ -36,7 +36,6 @@
 namespace {
 
 constexpr unsigned WORD_MODULUS = 0x10000;
-constexpr std::string_view BLANKS = " \t";
 
 std::string_view View(LPCSTR text) { return text ? std::string_view(text) : std::string_view(); }
 
@@ -70,17 +69,11 @@ UINT LeadingNumber(std::string_view text) {
 
 bool HasLineBreak(LPCSTR text) { return text && std::strpbrk(text, "\r\n") != nullptr; }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(BLANKS);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-}
-
 // A section name that reads back from its "[name]" line, which holds it
 // trimmed: no single-byte ']', and no lead byte left without its trail
 // byte at the end.
 bool IsReadableSection(std::string_view section) {
-  section = TrimBlanks(section);
+  section = platform::TrimProfileText(section);
   for (std::size_t i = 0; i < section.size(); ++i) {
     const auto byte = static_cast<unsigned char>(section[i]);
     if (byte == ']') return false;
@@ -93,7 +86,7 @@ bool IsReadableSection(std::string_view section) {
 // like a comment or a section header.
 bool IsReadableKey(std::string_view key) {
   if (key.find('=') != std::string_view::npos) return false;
-  key = TrimBlanks(key);
+  key = platform::TrimProfileText(key);
   return key.empty() || (key[0] != ';' && key[0] != '[');
 }
 

@@ -13,11 +13,17 @@ constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::string_view BLANKS = " \t\r";
 constexpr std::size_t NONE = std::string_view::npos;
 
-std::string_view Trim(std::string_view text) {
+}  // namespace
+
+std::string_view TrimProfileText(std::string_view text) {
   const std::size_t first = text.find_first_not_of(BLANKS);
   if (first == NONE) return {};
   return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
+
+namespace {
+
+std::string_view Trim(std::string_view text) { return TrimProfileText(text); }
 
 bool SameName(std::string_view a, std::string_view b) { return Cp932CompareNoCase(Trim(a), Trim(b)) == 0; }
 

@@ -17,6 +17,10 @@
 
 namespace platform {
 
+// A name or value as the document keeps and matches it: without the blanks
+// (spaces, tabs, carriage returns) around it.
+std::string_view TrimProfileText(std::string_view text);
+
 class ProfileDocument {
  public:
   explicit ProfileDocument(std::string_view bytes);
