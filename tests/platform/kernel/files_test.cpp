@@ -185,6 +185,23 @@ TEST_F(Files, WritesReachTheFileOnlyAtTheClose) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_.directory()), {}), 1);
 }
 
+// When the new file cannot take the file's place, the close fails and
+// leaves nothing behind.
+TEST_F(Files, ACloseThatCannotReplaceTheFileFails) {
+  windows_.write("quib.dat", "data");
+  const HFILE saved = open(SAVE);
+  ASSERT_GT(saved, 0);
+  EXPECT_EQ(_lwrite(saved, "new", 3), 3);
+  std::filesystem::remove(windows_.path("quib.dat"));
+  std::filesystem::create_directory(windows_.path("quib.dat"));  // a directory now holds the file's place
+  windows_.write("quib.dat/inside", "");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(_lclose(saved), HFILE_ERROR);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(windows_.path("quib.dat")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_.directory()), {}), 1);
+}
+
 // A FIFO or a device in the file's place is refused at once, in every mode,
 // and stays as it was.
 TEST_F(Files, WhatIsNotARegularFileIsAccessDenied) {
