@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/backend/sdl_x11_errors.h"
+#include "platform/backend/sdl_x11_key_text.h"
 #include "platform/core/application_name.h"
 
 namespace platform {
@@ -109,6 +110,7 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     return nullptr;
   }
   ReportX11ErrorsAndGoOn();
+  ReceiveX11Events();
   return std::make_unique<SdlBackend>();
 }
 
@@ -270,7 +272,17 @@ std::optional<InputEvent> SdlBackend::handle(const SDL_Event& event) {
     }
     if (TopLevel* t = findById(event.window.windowID); t && exposed) t->sdl->markExposed();
   }
-  return TranslateSdlEvent(event, [this](Uint32 id) { return eventWindow(id); });
+  // The desktop's own event comes just before the key event SDL makes of it.
+  if (event.type == SDL_SYSWMEVENT) {
+    layoutText_ = X11KeyText(*event.syswm.msg);
+    return std::nullopt;
+  }
+  std::optional<InputEvent> input = TranslateSdlEvent(event, [this](Uint32 id) { return eventWindow(id); });
+  if (event.type == SDL_KEYDOWN) {
+    if (input && layoutText_) input->text = *layoutText_;
+    layoutText_.reset();
+  }
+  return input;
 }
 
 bool SdlBackend::framePending() const {

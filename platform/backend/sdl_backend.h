@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ class SdlBackend final : public Backend {
   std::map<HWND, TopLevel> windows_;
   SdlAudio audio_;
   SdlEventWait wait_;
+  // What the last key press types in the desktop's layout, when the desktop
+  // says (X11); the key event's own guess from a US keyboard otherwise.
+  std::optional<std::string> layoutText_;
   PresenterChoice presenter_ = PresenterChoice::Undecided;
   std::uint32_t frameMs_;
   std::uint32_t nextFrame_ = 0;

@@ -8,8 +8,7 @@ namespace {
 
 std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& key, EventKind kind, const EventWindow& target) {
   KeyState state = KeyStateFromSdl(key.keysym.mod);
-  WORD vk = VirtualKeyFromSdl(key.keysym.sym, state);
-  if (vk == 0) return std::nullopt;
+  WORD vk = VirtualKeyFromSdl(key.keysym, state);
   InputEvent event;
   event.kind = kind;
   event.window = target.window;

@@ -35,14 +35,40 @@ constexpr std::array FIXED_KEYS{
     KeyPair{SDLK_BACKQUOTE, VK_OEM_3},    KeyPair{SDLK_LEFTBRACKET, VK_OEM_4},
     KeyPair{SDLK_BACKSLASH, VK_OEM_5},    KeyPair{SDLK_RIGHTBRACKET, VK_OEM_6},
     KeyPair{SDLK_QUOTE, VK_OEM_7},
+    // The Japanese 106-key keyboard's punctuation, by the character it shows unshifted.
+    KeyPair{SDLK_AT, VK_OEM_3},           KeyPair{SDLK_COLON, VK_OEM_1},
+    KeyPair{SDLK_CARET, VK_OEM_7},        KeyPair{SDLK_UNDERSCORE, VK_OEM_102},
+    // System, Windows and media keys.
+    KeyPair{SDLK_PRINTSCREEN, VK_SNAPSHOT}, KeyPair{SDLK_SCROLLLOCK, VK_SCROLL},
+    KeyPair{SDLK_PAUSE, VK_PAUSE},        KeyPair{SDLK_LGUI, VK_LWIN},
+    KeyPair{SDLK_RGUI, VK_RWIN},          KeyPair{SDLK_APPLICATION, VK_APPS},
+    KeyPair{SDLK_MENU, VK_APPS},          KeyPair{SDLK_AUDIOMUTE, VK_VOLUME_MUTE},
+    KeyPair{SDLK_VOLUMEDOWN, VK_VOLUME_DOWN}, KeyPair{SDLK_VOLUMEUP, VK_VOLUME_UP},
+    KeyPair{SDLK_AUDIONEXT, VK_MEDIA_NEXT_TRACK}, KeyPair{SDLK_AUDIOPREV, VK_MEDIA_PREV_TRACK},
+    KeyPair{SDLK_AUDIOSTOP, VK_MEDIA_STOP}, KeyPair{SDLK_AUDIOPLAY, VK_MEDIA_PLAY_PAUSE},
+};
+
+struct ScancodePair {
+  SDL_Scancode scancode;
+  WORD vk;
+};
+
+// Keys known by their place on the keyboard alone (SDL has no key code of
+// their own for them): the Japanese keyboard's 変換, 無変換, カタカナ/ひらがな,
+// 半角/全角, ¥ and ろ.
+constexpr std::array PLACED_KEYS{
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL1, VK_OEM_102}, ScancodePair{SDL_SCANCODE_INTERNATIONAL2, VK_KANA},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL3, VK_OEM_5},   ScancodePair{SDL_SCANCODE_INTERNATIONAL4, VK_CONVERT},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL5, VK_NONCONVERT}, ScancodePair{SDL_SCANCODE_LANG3, VK_KANA},
+    ScancodePair{SDL_SCANCODE_LANG4, VK_KANA},             ScancodePair{SDL_SCANCODE_LANG5, VK_KANJI},
 };
 
 // The keypad's digits 0-9 and its point: with Num Lock off they are the
-// cursor keys printed on them (5 then types nothing).
+// cursor keys printed on them (5 then is Clear and types nothing).
 constexpr std::array<SDL_Keycode, 10> KEYPAD_DIGITS{SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,
                                                     SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
 constexpr std::array<WORD, 10> KEYPAD_CURSOR_KEYS{VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
-                                                 0,         VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
+                                                 VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
 
 struct KeyCharacters {
   WORD vk;
@@ -87,15 +113,20 @@ KeyState KeyStateFromSdl(Uint16 sdlModifiers) {
   return state;
 }
 
-WORD VirtualKeyFromSdl(SDL_Keycode key, const KeyState& state) {
-  if (key >= SDLK_a && key <= SDLK_z) return static_cast<WORD>('A' + (key - SDLK_a));
-  if (key >= SDLK_0 && key <= SDLK_9) return static_cast<WORD>('0' + (key - SDLK_0));
-  if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<WORD>(VK_F1 + (key - SDLK_F1));
-  if (WORD keypad = KeypadKey(key, state.numLock)) return keypad;
+WORD VirtualKeyFromSdl(const SDL_Keysym& key, const KeyState& state) {
+  const SDL_Keycode code = key.sym;
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<WORD>('A' + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<WORD>('0' + (code - SDLK_0));
+  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<WORD>(VK_F1 + (code - SDLK_F1));
+  if (code >= SDLK_F13 && code <= SDLK_F24) return static_cast<WORD>(VK_F13 + (code - SDLK_F13));
+  if (WORD keypad = KeypadKey(code, state.numLock)) return keypad;
   for (const KeyPair& pair : FIXED_KEYS) {
-    if (pair.key == key) return pair.vk;
+    if (pair.key == code) return pair.vk;
   }
-  return 0;
+  for (const ScancodePair& pair : PLACED_KEYS) {
+    if (pair.scancode == key.scancode) return pair.vk;
+  }
+  return VK_UNASSIGNED;
 }
 
 std::string KeyCharacter(WORD vk, const KeyState& state) {

@@ -21,13 +21,15 @@ struct KeyState {
 
 KeyState KeyStateFromSdl(Uint16 sdlModifiers);
 
-// 0 when the key has no virtual key. The numeric keypad gives digits while
-// Num Lock is on and the cursor keys printed on it while it is off.
-WORD VirtualKeyFromSdl(SDL_Keycode key, const KeyState& state);
+// Every key has one: VK_UNASSIGNED when Windows has none for it, so that no
+// press is lost. The numeric keypad gives digits while Num Lock is on and
+// the cursor keys printed on it while it is off.
+WORD VirtualKeyFromSdl(const SDL_Keysym& key, const KeyState& state);
 
 // Letters, digits and punctuation as on a US keyboard, Space, Enter ("\r"),
 // Backspace, Tab and Esc; Ctrl with a letter gives its control code (1-26).
-// Empty for keys that type nothing and for anything pressed with Alt.
+// Empty for keys that type nothing and for anything pressed with Alt. For
+// desktops whose own translation of keys the backend cannot read.
 std::string KeyCharacter(WORD vk, const KeyState& state);
 
 }  // namespace platform

@@ -54,3 +54,10 @@ e2e_note "text input reached the edit and Enter pressed OK"
 # The input method off: characters come from the keys, with shift and punctuation.
 type_into_probe "Ab-1.5" --ime-off
 e2e_note "key presses typed their characters with the input method off"
+
+# A Japanese keyboard, the input method off: the characters are those the
+# layout gives its keys (@ has a key of its own, Shift+2 is "), not a US
+# keyboard's.
+setxkbmap -layout jp || e2e_fail "the Japanese layout cannot be set"
+type_into_probe '@":' --ime-off
+e2e_note "the Japanese layout typed its own characters"

@@ -52,7 +52,7 @@ TEST(SdlKeysTest, KeysBecomeVirtualKeysAndTheCharactersTheyType) {
       {SDLK_LALT, KMOD_LALT, VK_MENU, ""},
       {SDLK_KP_7, KMOD_NUM, VK_NUMPAD0 + 7, "7"},
       {SDLK_KP_7, KMOD_NONE, VK_HOME, ""},  // Num Lock off: the key printed under the digit
-      {SDLK_KP_5, KMOD_NONE, 0, ""},
+      {SDLK_KP_5, KMOD_NONE, VK_CLEAR, ""},
       {SDLK_KP_PERIOD, KMOD_NUM, VK_DECIMAL, "."},
       {SDLK_KP_PERIOD, KMOD_NONE, VK_DELETE, ""},
       {SDLK_KP_MINUS, KMOD_NONE, VK_SUBTRACT, "-"},
@@ -61,14 +61,44 @@ TEST(SdlKeysTest, KeysBecomeVirtualKeysAndTheCharactersTheyType) {
       {SDLK_SLASH, KMOD_LSHIFT, VK_OEM_2, "?"},
       {SDLK_QUOTE, KMOD_LSHIFT, VK_OEM_7, "\""},
       {SDLK_CAPSLOCK, KMOD_NONE, VK_CAPITAL, ""},
-      {SDLK_PRINTSCREEN, KMOD_NONE, 0, ""},
+      {SDLK_PRINTSCREEN, KMOD_NONE, VK_SNAPSHOT, ""},
+      {SDLK_SCROLLLOCK, KMOD_NONE, VK_SCROLL, ""},
+      {SDLK_PAUSE, KMOD_NONE, VK_PAUSE, ""},
+      {SDLK_LGUI, KMOD_LGUI, VK_LWIN, ""},
+      {SDLK_APPLICATION, KMOD_NONE, VK_APPS, ""},
+      {SDLK_F13, KMOD_NONE, VK_F13, ""},
+      {SDLK_F24, KMOD_NONE, VK_F24, ""},
+      {SDLK_AUDIOMUTE, KMOD_NONE, VK_VOLUME_MUTE, ""},
+      // A Japanese keyboard's: without the desktop's text, a US keyboard's character at that place.
+      {SDLK_AT, KMOD_NONE, VK_OEM_3, "`"},
+      {SDLK_COLON, KMOD_NONE, VK_OEM_1, ";"},
+      {SDLK_CARET, KMOD_NONE, VK_OEM_7, "'"},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
     KeyState state = KeyStateFromSdl(c.modifiers);
-    WORD vk = VirtualKeyFromSdl(c.key, state);
+    WORD vk = VirtualKeyFromSdl(SDL_Keysym{SDL_GetScancodeFromKey(c.key), c.key, c.modifiers, 0}, state);
     EXPECT_EQ(vk, c.vk);
     EXPECT_EQ(KeyCharacter(vk, state), c.text);
+  }
+}
+
+// Keys SDL knows only by their place on the keyboard, and keys Windows has
+// no virtual key for: none is lost.
+TEST(SdlKeysTest, EveryKeyHasAVirtualKey) {
+  struct Case {
+    SDL_Scancode scancode;
+    WORD vk;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_INTERNATIONAL4, VK_CONVERT},     {SDL_SCANCODE_INTERNATIONAL5, VK_NONCONVERT},
+      {SDL_SCANCODE_INTERNATIONAL2, VK_KANA},        {SDL_SCANCODE_LANG5, VK_KANJI},
+      {SDL_SCANCODE_INTERNATIONAL3, VK_OEM_5},       {SDL_SCANCODE_INTERNATIONAL1, VK_OEM_102},
+      {SDL_SCANCODE_KP_XOR, VK_UNASSIGNED},          {SDL_SCANCODE_UNKNOWN, VK_UNASSIGNED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
+    EXPECT_EQ(VirtualKeyFromSdl(SDL_Keysym{c.scancode, SDLK_UNKNOWN, KMOD_NONE, 0}, KeyState{}), c.vk);
   }
 }
 
