@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
-#include "platform/backend/sdl_audio.h"
+#include "platform/audio/sdl_audio.h"
 #include "platform/backend/sdl_event_wait.h"
 #include "platform/backend/sdl_events.h"
 #include "platform/backend/sdl_window.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
-#include "platform/backend/sdl_audio.h"
+#include "platform/audio/sdl_audio.h"
 
 namespace platform {
 

@@ -1,20 +1,20 @@
-// Sound on an SDL audio device: a RIFF WAVE image is decoded, queued and
-// played while the program goes on. The device is opened on first use, in
+// Sound on an SDL audio device, for every backend: a RIFF WAVE image is
+// decoded, queued and played while the program goes on. Only SDL's audio
+// subsystem is used, never its video. The device is opened on first use, in
 // the format of the sound; a later sound in another format reopens it. A
 // device that cannot be opened or fed is tried only once: the failure is
 // reported once on stderr, and every later sound is refused at once.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 
 class SdlAudio {
  public:
-  SdlAudio() = default;
+  SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio();
@@ -25,15 +25,8 @@ class SdlAudio {
   void stop();
 
  private:
-  bool openFor(const SDL_AudioSpec& format);
-  bool replaceQueue(const Uint8* samples, Uint32 length);
-  void close();
-  void giveUp();
-
-  bool failed_ = false;
-  bool subsystemStarted_ = false;
-  SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec format_{};
+  struct Device;
+  std::unique_ptr<Device> device_;
 };
 
 }  // namespace platform

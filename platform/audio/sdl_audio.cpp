@@ -1,0 +1,91 @@
+#include "platform/audio/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/core/application_name.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int UNPAUSE = 0;
+
+bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+  return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
+}  // namespace
+
+struct SdlAudio::Device {
+  bool failed = false;
+  bool subsystemStarted = false;
+  SDL_AudioDeviceID id = 0;
+  SDL_AudioSpec format{};
+
+  ~Device() {
+    close();
+    if (subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool openFor(const SDL_AudioSpec& wantedFormat) {
+    if (id && SameFormat(format, wantedFormat)) return true;
+    close();
+    if (!subsystemStarted) {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+      subsystemStarted = true;
+    }
+    SDL_AudioSpec wanted = wantedFormat;
+    wanted.callback = nullptr;  // samples are queued
+    wanted.userdata = nullptr;
+    id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);  // SDL converts to the device's format
+    if (id) format = wantedFormat;
+    return id != 0;
+  }
+
+  bool replaceQueue(const Uint8* samples, Uint32 length) {
+    SDL_ClearQueuedAudio(id);
+    return SDL_QueueAudio(id, samples, length) == 0;
+  }
+
+  // Trying again on every sound would cost each time what failing cost once
+  // (audio libraries report their own errors too), for the same result.
+  void giveUp() {
+    std::fprintf(stderr, "%s: no sound: %s\n", ApplicationName().c_str(), SDL_GetError());
+    failed = true;
+    close();
+    if (subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemStarted = false;
+  }
+
+  void close() {
+    if (!id) return;
+    SDL_CloseAudioDevice(id);
+    id = 0;
+  }
+};
+
+SdlAudio::SdlAudio() : device_(std::make_unique<Device>()) {}
+
+SdlAudio::~SdlAudio() = default;
+
+bool SdlAudio::play(const std::uint8_t* wave, std::size_t size) {
+  if (device_->failed || size > static_cast<std::size_t>(SDL_MAX_SINT32)) return false;
+  SDL_AudioSpec format{};
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  SDL_RWops* source = SDL_RWFromConstMem(wave, static_cast<int>(size));
+  if (!source || !SDL_LoadWAV_RW(source, 1, &format, &samples, &length)) return false;
+  const bool queued = device_->openFor(format) && device_->replaceQueue(samples, length);
+  if (!queued) device_->giveUp();
+  SDL_FreeWAV(samples);
+  if (queued) SDL_PauseAudioDevice(device_->id, UNPAUSE);
+  return queued;
+}
+
+void SdlAudio::stop() {
+  if (device_->id) SDL_ClearQueuedAudio(device_->id);
+}
+
+}  // namespace platform
