@@ -60,6 +60,24 @@ for attack in windowunmap windowminimize; do
   e2e_note "$attack of the prompt leaves it up, the screen covered and both grabs held"
 done
 
+# A modifier held while the prompt closes brings no new prompt: only real
+# presses count.
+xdotool type --delay 60 wrong
+xdotool key Return
+notice=$(e2e_wait_titled quib "$DIALOG_TITLE" "$prompt")
+e2e_wait_focus "$notice"
+xdotool keydown shift
+xdotool key Return
+e2e_wait_gone "$notice"
+e2e_wait_gone "$prompt"
+sleep 1
+xdotool search --onlyvisible --name "$DIALOG_TITLE" >/dev/null 2>&1 && e2e_fail "a held Shift brought a new prompt up"
+xdotool keyup shift
+e2e_note "a Shift held while the prompt closed brought no new prompt"
+
+xdotool key space
+prompt=$(e2e_wait_titled quib "$DIALOG_TITLE")
+e2e_wait_focus "$prompt"
 xdotool key Return  # no password is stored: the empty entry is right
 status=0
 e2e_wait_exit "$quib" || status=$?
