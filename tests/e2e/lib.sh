@@ -47,10 +47,13 @@ e2e_note() { echo "e2e: $*"; }
 # resetting when its last client goes (-noreset: otherwise the pointer jumps
 # back to the middle between two xdotool calls), and exports DISPLAY once
 # the server answers. The root window shows the grey weave (-retro), not
-# black, so that a screen covered in black is told from a bare one.
+# black, so that a screen covered in black is told from a bare one. Xvfb
+# arguments given replace the one screen of E2E_SCREEN (several monitors:
+# +xinerama -screen 0 ... -screen 1 ...).
 e2e_start_x() {
-  local number_file="$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -noreset -retro -nolisten tcp 3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+  local number_file="$E2E_TMP/display" screens=("$@")
+  [ ${#screens[@]} -gt 0 ] || screens=(-screen 0 "$E2E_SCREEN")
+  Xvfb -displayfd 3 "${screens[@]}" -noreset -retro -nolisten tcp 3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   local tries=$((E2E_TIMEOUT * 10))
   while [ ! -s "$number_file" ]; do

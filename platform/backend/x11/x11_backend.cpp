@@ -487,9 +487,13 @@ X11Window* X11Backend::windowOf(::Window xWindow) {
   return nullptr;
 }
 
+// Every monitor that shows more than the primary one gets a black window;
+// where monitors overlap the saver's window lies above it.
 void X11Backend::coverOtherMonitors(TopLevel& top) {
   std::vector<Rect> monitors = display_->monitors();
+  const Rect primary = monitors.front();
   for (std::size_t i = 1; i < monitors.size(); ++i) {
+    if (monitors[i].intersected(primary) == monitors[i]) continue;
     X11WindowOptions options;
     options.screenRect = monitors[i];
     options.overrideRedirect = top.guarded;

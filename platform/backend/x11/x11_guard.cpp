@@ -30,8 +30,7 @@ X11Guard::~X11Guard() {
 }
 
 void X11Guard::guard(::Window window, bool base) {
-  auto after = std::find_if(stack_.begin(), stack_.end(), [](const Guarded& g) { return !g.base; });
-  stack_.insert(base ? after : stack_.end(), Guarded{window, base});
+  stack_.insert(base ? stack_.begin() : stack_.end(), Guarded{window, base});
   watchRoot();
 }
 
