@@ -60,9 +60,15 @@ void SetDesktopHints() {
   // The desktop's own blanking and monitor power-off go on while QUIB runs:
   // SDL would hold them off.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // A window's framebuffer is the desktop's own (X11: shared memory), not a
-  // GL texture that SDL would draw whole every frame.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// On X11 a window's framebuffer is the server's own (shared memory), not a
+// GL texture that SDL would draw whole every frame. Other drivers (Wayland)
+// have no framebuffer of their own and can only make one of a renderer's
+// texture: without it nothing would ever be shown there.
+void UseTheDesktopsOwnFramebuffer() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 // SDL falls back to its drivers without a screen when no display opens; they
@@ -109,6 +115,7 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     if (error) *error = "cannot open a display: no X11 or Wayland display is available (is DISPLAY set?)";
     return nullptr;
   }
+  UseTheDesktopsOwnFramebuffer();
   ReportX11ErrorsAndGoOn();
   ReceiveX11Events();
   return std::make_unique<SdlBackend>();
