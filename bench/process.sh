@@ -28,10 +28,16 @@
 #
 # and `quib /c`: exec to the first painted pixel of the settings dialog.
 #
+# Each pattern draws differently (points off the screen cost the X server
+# little), and hopalong keeps a pattern for 2500 frames, about a minute, so a
+# run sees one of its patterns: PROCESS_BENCH_REPEATS runs of each, of which
+# every figure's median is shown, steady the comparison.
+#
 #   bench/process.sh [BUILD_DIR]     (default build-bench; needs BUILD_DIR/quib)
 #
-# PROCESS_BENCH_SECONDS (20), PROCESS_BENCH_WARMUP (2), PROCESS_BENCH_STARTS
-# (5) and PROCESS_BENCH_SIZES ("1920x1080 3840x2160") change the runs.
+# PROCESS_BENCH_SECONDS (20), PROCESS_BENCH_WARMUP (2), PROCESS_BENCH_REPEATS
+# (1), PROCESS_BENCH_STARTS (5) and PROCESS_BENCH_SIZES ("1920x1080
+# 3840x2160") change the runs.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -40,6 +46,7 @@ lib=$here/../tests/e2e/lib.sh
 
 RUN_SECONDS=${PROCESS_BENCH_SECONDS:-20}
 WARMUP_SECONDS=${PROCESS_BENCH_WARMUP:-2}
+REPEATS=${PROCESS_BENCH_REPEATS:-1}
 STARTS=${PROCESS_BENCH_STARTS:-5}
 SIZES=${PROCESS_BENCH_SIZES:-1920x1080 3840x2160}
 START_TIMEOUT_SECONDS=10
@@ -157,6 +164,18 @@ measure_run() {
   )
 }
 
+# The median of each column of the lines read (numbers, as many in each).
+column_medians() {
+  awk '{ for (c = 1; c <= NF; c++) v[c, NR] = $c; columns = NF }
+    END {
+      for (c = 1; c <= columns; c++) {
+        for (i = 2; i <= NR; i++)  # insertion sort of column c
+          for (j = i; j > 1 && v[c, j - 1] + 0 > v[c, j] + 0; j--) { t = v[c, j]; v[c, j] = v[c, j - 1]; v[c, j - 1] = t }
+        printf "%s%s", v[c, int((NR + 1) / 2)], (c < columns ? " " : "\n")
+      }
+    }'
+}
+
 # Median of the start-to-first-pixel times of PROCESS_BENCH_STARTS runs, each
 # under a fresh X server of the size given.
 measure_start() {
@@ -168,10 +187,10 @@ measure_start() {
       source "$lib"
       E2E_SCREEN=${size}x24
       e2e_start_x >/dev/null
-      XDG_CONFIG_HOME=$settings "$PROBE" "$START_TIMEOUT_SECONDS" "$@" 2>"$E2E_TMP/stderr" || echo nan
+      XDG_CONFIG_HOME=$settings "$PROBE" "$START_TIMEOUT_SECONDS" "$@" 2>"$E2E_TMP/stderr" || echo inf
     )")
   done
-  printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+  printf '%s\n' "${times[@]}" | column_medians
 }
 
 results=$scratch/results   # one line per run: name size points/s cpu x wakeups hwm threads lines start
@@ -180,8 +199,8 @@ record() {
   local name=$1 size=$2 rate=$3 settings=$4
   shift 4
   echo "process.sh: $name at $size ..." >&2
-  local figures start
-  figures=$(measure_run "$size" "$settings" "$rate" "$@")
+  local figures start i
+  figures=$(for ((i = 0; i < REPEATS; i++)); do measure_run "$size" "$settings" "$rate" "$@"; done | column_medians)
   start=$(measure_start "$size" "$settings" "$@")
   echo "$name $size $figures $start" >>"$results"
 }
@@ -205,7 +224,7 @@ echo "process.sh: the settings dialog at $first_size ..." >&2
 dialog_ms=$(measure_start "$first_size" "$scratch/default" "$QUIB" /c)
 
 echo
-echo "Whole-process figures: ${RUN_SECONDS} s runs after ${WARMUP_SECONDS} s of warm-up; start: median of $STARTS."
+echo "Whole-process figures: medians of $REPEATS run(s) of ${RUN_SECONDS} s after ${WARMUP_SECONDS} s of warm-up; start: median of $STARTS."
 echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo), $(uname -r)."
 if [ -n "$tick_event" ]; then
   echo "Points/s: hopalong's counted as drawn, QUIB's from its ticks counted with perf."
