@@ -87,6 +87,15 @@ e2e_start_wm() {
     [ "$tries" -gt 0 ] || e2e_fail "$1 did not start"
     sleep 0.1
   done
+  # It goes on making windows of its own for a moment: until they stand, a
+  # test could take them for the program's.
+  local count=-1 now
+  while now=$(xwininfo -root -children | grep -cE '^ +0x'); [ "$now" != "$count" ]; do
+    count=$now
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "$1 does not settle"
+    sleep 0.3
+  done
   e2e_note "window manager $1"
 }
 
