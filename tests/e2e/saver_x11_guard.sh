@@ -74,6 +74,13 @@ sleep 1
 xdotool search --onlyvisible --name "$DIALOG_TITLE" >/dev/null 2>&1 && e2e_fail "a held Shift brought a new prompt up"
 xdotool keyup shift
 e2e_note "a Shift held while the prompt closed brought no new prompt"
+# Where the prompt was, the saver's own pixels show again: not the prompt's white.
+shot="$E2E_TMP/after.png"
+e2e_screenshot "$shot"
+white=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -fill black +opaque "#$DIALOG_BACKGROUND" \
+  -colorspace Gray -format '%[fx:int(100*mean+0.5)]' info:)
+[ "$white" -lt 10 ] || e2e_fail "$white % of where the prompt was is still its white"
+e2e_note "the saver shows its own pixels where the prompt was"
 
 xdotool key space
 prompt=$(e2e_wait_titled quib "$DIALOG_TITLE")

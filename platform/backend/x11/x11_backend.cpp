@@ -5,11 +5,16 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
 
+#include "platform/audio/sdl_audio.h"
 #include "platform/backend/x11/x11_display.h"
 #include "platform/backend/x11/x11_events.h"
 #include "platform/backend/x11/x11_guard.h"
@@ -490,7 +495,7 @@ X11Window* X11Backend::windowOf(::Window xWindow) {
 // Every monitor that shows more than the primary one gets a black window;
 // where monitors overlap the saver's window lies above it.
 void X11Backend::coverOtherMonitors(TopLevel& top) {
-  std::vector<Rect> monitors = display_->monitors();
+  const std::vector<Rect>& monitors = display_->monitors();
   const Rect primary = monitors.front();
   for (std::size_t i = 1; i < monitors.size(); ++i) {
     if (monitors[i].intersected(primary) == monitors[i]) continue;

@@ -18,17 +18,11 @@
 // and the next deadline together.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/backend/backend.h"
-#include "platform/audio/sdl_audio.h"
 
 namespace platform {
 

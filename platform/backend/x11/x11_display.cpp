@@ -118,11 +118,12 @@ X11Display::X11Display(Display* display)
   // that a repeat is told from a new press.
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display, True, &supported);
+  monitors_ = queryMonitors();
 }
 
 X11Display::~X11Display() { XCloseDisplay(display_); }
 
-std::vector<Rect> X11Display::monitors() const {
+std::vector<Rect> X11Display::queryMonitors() const {
   std::vector<Rect> found;
   int count = 0;
   if (XineramaIsActive(display_)) {

@@ -49,16 +49,19 @@ class X11Display {
   void shmFailed() { shm_ = false; }
 
   // The monitors in screen coordinates, the primary one first; the whole
-  // screen when the server reports none.
-  std::vector<Rect> monitors() const;
+  // screen when the server reports none. Asked once, when the connection
+  // opens.
+  const std::vector<Rect>& monitors() const { return monitors_; }
 
  private:
   explicit X11Display(Display* display);
+  std::vector<Rect> queryMonitors() const;
 
   Display* display_;
   int screen_;
   X11Atoms atoms_;
   bool shm_ = false;
+  std::vector<Rect> monitors_;
 };
 
 // True when pixels of 32-bit 0x00RRGGBB words show as they are in a window
