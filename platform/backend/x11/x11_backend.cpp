@@ -123,6 +123,7 @@ class X11Backend final : public Backend {
   void showFrames();
   int waitTimeout(std::uint32_t deadline);
   bool waitForConnection(int timeoutMs);
+  bool readConnection(int timeoutMs);
 
   std::unique_ptr<X11Display> display_;
   std::unique_ptr<X11Window> foreign_;  // the window to draw into until the saver window takes it
@@ -136,6 +137,7 @@ class X11Backend final : public Backend {
   bool cursorHidden_ = false;
   bool textInput_ = false;
   HWND pendingFocus_ = 0;  // to be focused once it is mapped
+  unsigned long flushedBefore_ = 0;  // the request number after the last flush
   std::uint32_t lastFrame_ = 0;
   bool frameWaits_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -277,20 +279,33 @@ std::optional<InputEvent> X11Backend::waitEvent(std::uint32_t deadline) {
   }
 }
 
+// Looks at the connection without sending anything: what was drawn goes
+// out when the program next waits.
 std::optional<InputEvent> X11Backend::pollEvent() {
   if (std::optional<InputEvent> event = nextEvent()) return event;
-  if (!waitForConnection(0)) return std::nullopt;
+  if (!readConnection(0)) return std::nullopt;
   return nextEvent();
 }
 
-// Blocks until the connection has something to read or the time is up;
-// true when it had, with what arrived read into Xlib's queue.
+// Sends what waits to be sent, then blocks until the connection has
+// something to read or the time is up.
 bool X11Backend::waitForConnection(int timeoutMs) {
   Display* d = display_->get();
-  XFlush(d);
+  // XFlush also reads the connection: it is called only when there is
+  // something to send, so that an idle connection is not read in vain.
+  if (XNextRequest(d) != flushedBefore_) {
+    XFlush(d);
+    flushedBefore_ = XNextRequest(d);
+  }
+  return readConnection(timeoutMs);
+}
+
+// True when the connection had something to read within the time, read
+// into Xlib's queue.
+bool X11Backend::readConnection(int timeoutMs) {
   pollfd connection{display_->fd(), POLLIN, 0};
   if (poll(&connection, 1, timeoutMs) <= 0) return false;
-  XEventsQueued(d, QueuedAfterReading);
+  XEventsQueued(display_->get(), QueuedAfterReading);
   return true;
 }
 
