@@ -14,11 +14,16 @@ SIGTERM_MAX_MS=500
 
 # Opens a host window of the size given; HOST_ID and HOST_PID are its
 # window id and process.
+# Each host writes its own file: a new one truncating a shared file in the
+# background could let the wait read the id of the host before it.
+HOSTS=0
 open_host() {
-  "$build/host_window" "$1" "$2" >"$E2E_TMP/host.out" 2>"$E2E_TMP/host_window.log" &
+  HOSTS=$((HOSTS + 1))
+  local out="$E2E_TMP/host$HOSTS.out"
+  "$build/host_window" "$1" "$2" >"$out" 2>"$E2E_TMP/host_window$HOSTS.log" &
   HOST_PID=$!
   E2E_PIDS+=("$HOST_PID")
-  HOST_ID=$(e2e_wait_line "$E2E_TMP/host.out" '^0x')
+  HOST_ID=$(e2e_wait_line "$out" '^0x')
 }
 
 window_shot() { xwd -id "$1" -silent | convert xwd:- "png:$2" || e2e_fail "no picture of window $1"; }
