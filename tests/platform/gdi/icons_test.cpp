@@ -12,10 +12,18 @@ namespace {
 constexpr WORD TEST_ICON = 60001;  // a number no program resource uses
 constexpr HINSTANCE INSTANCE = 1;
 
+// Each test starts and ends without program icons, so that an icon one test
+// adds is never found by another.
+class Icons : public ::testing::Test {
+ protected:
+  Icons() { ProgramResources().clear(); }
+  ~Icons() override { ProgramResources().clear(); }
+};
+
 // A 2 x 2 icon: opaque red, transparent, half-covering white, opaque blue.
 IconImage SmallIcon() { return {2, 2, {0xFFFF0000, 0x0000FF00, 0x80FFFFFF, 0xFF0000FF}}; }
 
-TEST(LoadIcon, GivesOneHandlePerIconForNumbersAndNumberNames) {
+TEST_F(Icons, LoadIconGivesOneHandlePerIconForNumbersAndNumberNames) {
   ProgramResources().addIcon(TEST_ICON, SmallIcon());
   const HICON icon = LoadIcon(INSTANCE, MAKEINTRESOURCE(TEST_ICON));
   ASSERT_NE(icon, 0);
@@ -26,7 +34,7 @@ TEST(LoadIcon, GivesOneHandlePerIconForNumbersAndNumberNames) {
   }
 }
 
-TEST(LoadIcon, GivesTheSystemIconsWithoutAnInstance) {
+TEST_F(Icons, LoadIconGivesTheSystemIconsWithoutAnInstance) {
   const HICON stop = LoadIcon(0, IDI_HAND);
   const HICON exclamation = LoadIcon(0, IDI_EXCLAMATION);
   ASSERT_NE(stop, 0);
@@ -45,7 +53,7 @@ bool Shows(const IconImage& image, std::uint32_t rgb) {
   return false;
 }
 
-TEST(LoadIcon, TheStopIconIsRedAndWhiteAndTheExclamationIconYellowAndBlack) {
+TEST_F(Icons, LoadIconTheStopIconIsRedAndWhiteAndTheExclamationIconYellowAndBlack) {
   const IconImage* stop = FindIconImage(LoadIcon(0, IDI_HAND));
   const IconImage* exclamation = FindIconImage(LoadIcon(0, IDI_EXCLAMATION));
   ASSERT_NE(stop, nullptr);
@@ -62,7 +70,7 @@ TEST(LoadIcon, TheStopIconIsRedAndWhiteAndTheExclamationIconYellowAndBlack) {
   EXPECT_TRUE(Shows(*exclamation, 0x000000));
 }
 
-TEST(DrawIcon, BlendsByAlphaAtTheWindowOriginWithinTheClip) {
+TEST_F(Icons, DrawIconBlendsByAlphaAtTheWindowOriginWithinTheClip) {
   ProgramResources().addIcon(TEST_ICON, SmallIcon());
   Surface surface(6, 4, 0x000000);
   const HDC dc = CreateDeviceContext(DeviceContext{.surface = &surface, .originX = 1, .originY = 1,
@@ -83,7 +91,7 @@ TEST(DrawIcon, BlendsByAlphaAtTheWindowOriginWithinTheClip) {
   EXPECT_FALSE(DrawIcon(dc, 0, 0, icon));
 }
 
-TEST(DrawIcon, DrawsNoMorePixelsThanADamagedIconHolds) {
+TEST_F(Icons, DrawIconDrawsNoMorePixelsThanADamagedIconHolds) {
   ProgramResources().addIcon(TEST_ICON + 1, IconImage{4, 4, {0xFFFFFFFF}});
   Surface surface(4, 4, 0);
   const HDC dc = CreateDeviceContext(DeviceContext{.surface = &surface, .clip = surface.bounds()});
