@@ -27,7 +27,7 @@ e2e_start "$build/quib" /s
 quib=$E2E_LAST_PID
 box=$(e2e_wait_titled quib ロードエラーじゃ)
 e2e_note "with FIFOs as both files, quib /s reported the parameter file after $((($(date +%s%N) - start) / 1000000)) ms"
-sleep 0.5  # the box takes the keyboard once shown
+e2e_wait_focus "$box"
 xdotool key Return
 start=$(date +%s%N)
 e2e_wait_gone "$box"
