@@ -22,8 +22,9 @@ constexpr std::uint64_t COLOUR_SAMPLE_MASK = 3;
 constexpr float SATURATION_BOOST = 4.0f;
 // Orbit k starts at (k, k) times this fraction of the scale away from the origin.
 constexpr double START_SPACING = 1e-9;
-// Orbits stepped side by side by one thread.
-constexpr int ORBIT_LANES = 4;
+// Orbits stepped side by side by one thread, enough to hide the square
+// root's latency.
+constexpr int ORBIT_LANES = 8;
 static_assert(ORBIT_COUNT % ORBIT_LANES == 0);
 // Counts at or above this share of the lit cells are drawn at full brightness.
 constexpr double WHITE_POINT_QUANTILE = 0.998;
@@ -36,6 +37,7 @@ struct CellMapping {
   double scaleU, scaleV;
   double offsetU, offsetV;
   double width, height;
+  std::uint32_t cellsWide;
 };
 
 // The saver's placement (PlacePattern), refined to cells: pixel px covers
@@ -44,7 +46,7 @@ CellMapping MapToCells(const ParameterSet& set, int width, int height) {
   const PlotPlacement p = PlacePattern(set, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
   return {p.scaleX * SUPERSAMPLING, p.scaleY * SUPERSAMPLING, (p.offsetX + 0.5) * SUPERSAMPLING,
           (p.offsetY + 0.5) * SUPERSAMPLING, static_cast<double>(width) * SUPERSAMPLING,
-          static_cast<double>(height) * SUPERSAMPLING};
+          static_cast<double>(height) * SUPERSAMPLING, static_cast<std::uint32_t>(width * SUPERSAMPLING)};
 }
 
 // Sums of the saver colours of the orbit points that fell in each coarse cell.
@@ -129,75 +131,112 @@ OrbitPoint StartPoint(const ParameterSet& s, int orbit) {
   return p;
 }
 
-// One orbit of a group: where it is, how many points it has still to give
-// and how many it has drawn (for its colour).
-struct Lane {
-  OrbitPoint p;
-  std::int64_t left;
-  std::uint64_t drawn = 0;
-  std::array<std::uint32_t, 3> colour = SaverColourBytes(0);
+// A group of orbits stepped side by side by one thread, one per lane: where
+// each is, how many points it has still to give and, for its colour, how
+// many it has drawn.
+struct LaneGroup {
+  std::array<double, ORBIT_LANES> x;
+  std::array<double, ORBIT_LANES> y;
+  std::array<std::int64_t, ORBIT_LANES> left;
+  std::array<std::uint64_t, ORBIT_LANES> drawn{};
+  std::array<std::array<std::uint32_t, 3>, ORBIT_LANES> colour;
 };
 
 // What one thread needs to run groups of orbits into the shared histogram.
-// The orbits of a group are stepped side by side: each step waits for the
-// square root of the one before, so several independent orbits keep the
-// core busy while one alone would leave it idle.
+// Each step waits for the square root of the one before, so the lanes'
+// steps overlap, and the loop does nothing else than step and note the
+// cell: rows of one point per lane go into a block, which is counted (and
+// coloured) afterwards.
 struct OrbitRunner {
   const DensityJob& job;
   const CellMapping& map;
   DensityHistogram& histogram;
   ColourField* colours;  // null when the picture is not coloured along the orbit
-  std::vector<std::uint32_t> block;
+  std::vector<std::uint32_t> block = std::vector<std::uint32_t>(BLOCK_POINTS);
+  std::size_t used = 0;  // cells of the block filled so far
   DensityHistogram::Scratch scratch;
 
-  void plot(Lane& lane) {
-    const double u = lane.p.x * map.scaleU + map.offsetU;
-    const double v = lane.p.y * map.scaleV + map.offsetV;
-    if (u >= 0 && u < map.width && v >= 0 && v < map.height) {  // false for NaN
-      const auto cu = static_cast<std::uint32_t>(u);
-      const auto cv = static_cast<std::uint32_t>(v);
-      block.push_back(cv * static_cast<std::uint32_t>(map.width) + cu);
-      if (colours != nullptr && (lane.drawn & COLOUR_SAMPLE_MASK) == 0) {
-        if (lane.drawn % COLOUR_RUN_LENGTH == 0) lane.colour = SaverColourBytes(lane.drawn);
-        colours->add(cu, cv, lane.colour);
-      }
-      ++lane.drawn;
-    }
-    lane.p = StepOrbit(job.set.A, job.set.B, job.set.C, lane.p);
+  // The cell of lane k's point (OFF_PICTURE when outside), and its next point.
+  std::uint32_t cellAndStep(LaneGroup& g, int k) const {
+    const double x = g.x[k];
+    const double y = g.y[k];
+    const double u = x * map.scaleU + map.offsetU;
+    const double v = y * map.scaleV + map.offsetV;
+    const bool inside = (u >= 0) & (u < map.width) & (v >= 0) & (v < map.height);  // false for NaN
+    const auto cu = static_cast<std::uint32_t>(static_cast<std::int32_t>(inside ? u : 0.0));
+    const auto cv = static_cast<std::uint32_t>(static_cast<std::int32_t>(inside ? v : 0.0));
+    const OrbitPoint next = StepOrbitBranchFree(job.set.A, job.set.B, job.set.C, {x, y});
+    g.x[k] = next.x;
+    g.y[k] = next.y;
+    return inside ? cv * map.cellsWide + cu : DensityHistogram::OFF_PICTURE;
   }
 
   // Steps every lane the same number of times, in blocks.
-  void runTogether(std::array<Lane, ORBIT_LANES>& lanes, std::int64_t steps) {
+  void runTogether(LaneGroup& g, std::int64_t steps) {
     while (steps > 0) {
-      const std::int64_t now = std::min<std::int64_t>(steps, BLOCK_POINTS / ORBIT_LANES);
-      for (std::int64_t i = 0; i < now; ++i)
-        for (Lane& lane : lanes) plot(lane);
-      for (Lane& lane : lanes) lane.left -= now;
-      steps -= now;
-      finishBlock(now * ORBIT_LANES);
+      const std::int64_t rows = std::min<std::int64_t>(steps, BLOCK_POINTS / ORBIT_LANES);
+      std::uint32_t* cell = block.data();
+      used = static_cast<std::size_t>(rows) * ORBIT_LANES;
+      for (std::int64_t i = 0; i < rows; ++i, cell += ORBIT_LANES)
+        for (int k = 0; k < ORBIT_LANES; ++k) cell[k] = cellAndStep(g, k);
+      for (std::int64_t& left : g.left) left -= rows;
+      steps -= rows;
+      finishBlock(g, rows * ORBIT_LANES);
     }
   }
 
-  void finishBlock(std::int64_t steps) {
-    histogram.add(block, scratch);
-    block.clear();
+  // Steps the lanes that have points left, one row at a time.
+  void runRest(LaneGroup& g) {
+    std::int64_t steps = 0;
+    while (*std::max_element(g.left.begin(), g.left.end()) > 0) {
+      if (used + ORBIT_LANES > block.size()) {
+        finishBlock(g, steps);
+        steps = 0;
+      }
+      for (int k = 0; k < ORBIT_LANES; ++k) {
+        const bool live = g.left[k] > 0;
+        block[used++] = live ? cellAndStep(g, k) : DensityHistogram::OFF_PICTURE;
+        g.left[k] -= live ? 1 : 0;
+        steps += live ? 1 : 0;
+      }
+    }
+    finishBlock(g, steps);
+  }
+
+  // The saver's colours follow each orbit's count of drawn points; the
+  // block's rows hold one cell per lane.
+  void colourBlock(LaneGroup& g) {
+    for (std::size_t i = 0; i < used; ++i) {
+      const std::uint32_t cell = block[i];
+      if (cell == DensityHistogram::OFF_PICTURE) continue;
+      const std::size_t k = i % ORBIT_LANES;
+      if ((g.drawn[k] & COLOUR_SAMPLE_MASK) == 0) {
+        if (g.drawn[k] % COLOUR_RUN_LENGTH == 0) g.colour[k] = SaverColourBytes(g.drawn[k]);
+        colours->add(cell % map.cellsWide, cell / map.cellsWide, g.colour[k]);
+      }
+      ++g.drawn[k];
+    }
+  }
+
+  void finishBlock(LaneGroup& g, std::int64_t steps) {
+    if (colours != nullptr) colourBlock(g);
+    histogram.add({block.data(), used}, scratch);
+    used = 0;
     if (job.pointsDone != nullptr) job.pointsDone->fetch_add(steps, std::memory_order_relaxed);
   }
 
   void runGroup(int group) {
-    std::array<Lane, ORBIT_LANES> lanes;
-    for (int i = 0; i < ORBIT_LANES; ++i) {
-      const int orbit = group * ORBIT_LANES + i;
-      lanes[i] = {StartPoint(job.set, orbit), OrbitPoints(job.points, orbit)};
+    LaneGroup g;
+    for (int k = 0; k < ORBIT_LANES; ++k) {
+      const int orbit = group * ORBIT_LANES + k;
+      const OrbitPoint start = StartPoint(job.set, orbit);
+      g.x[k] = start.x;
+      g.y[k] = start.y;
+      g.left[k] = OrbitPoints(job.points, orbit);
+      g.colour[k] = SaverColourBytes(0);
     }
-    std::int64_t common = lanes[0].left;
-    for (const Lane& lane : lanes) common = std::min(common, lane.left);
-    runTogether(lanes, common);
-    std::int64_t rest = 0;
-    for (Lane& lane : lanes) {
-      for (; lane.left > 0; --lane.left, ++rest) plot(lane);
-    }
-    finishBlock(rest);
+    runTogether(g, *std::min_element(g.left.begin(), g.left.end()));
+    runRest(g);
   }
 };
 
@@ -281,11 +320,11 @@ platform::Surface RenderDensity(const DensityJob& job) {
   if (alongOrbit) colours.assign(static_cast<std::size_t>(workers), ColourField(histogram.width(), histogram.height()));
   std::atomic<int> nextGroup{0};
   RunOnWorkers(workers, [&](int worker) {
-    OrbitRunner runner{job, map, histogram, alongOrbit ? &colours[static_cast<std::size_t>(worker)] : nullptr, {}, {}};
-    runner.block.reserve(BLOCK_POINTS);
+    OrbitRunner runner{job, map, histogram, alongOrbit ? &colours[static_cast<std::size_t>(worker)] : nullptr};
     runner.scratch.firstStripe = static_cast<std::size_t>(worker) * 7919;
     for (int group = nextGroup++; group < ORBIT_COUNT / ORBIT_LANES; group = nextGroup++) runner.runGroup(group);
   });
+  RunOnWorkers(workers, [&](int worker) { histogram.finish(worker, workers); });
   for (std::size_t i = 1; i < colours.size(); ++i) colours[0].add(colours[i]);
 
   platform::Surface picture(job.width, job.height);
