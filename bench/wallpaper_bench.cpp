@@ -25,14 +25,16 @@ constexpr std::int64_t DENSITY_POINTS = 100'000'000;
 int Workers() { return DefaultWorkerCount(); }
 
 // The lower bound: DENSITY_POINTS bare steps, shared out over the cores,
-// one orbit per core.
+// one orbit per core. The CPU times (of all threads) compare with those of
+// the density pictures, whatever else runs on the machine.
 void BM_BareStepsOnAllCores(benchmark::State& state) {
   const int workers = Workers();
+  const std::int64_t steps = DENSITY_POINTS / workers;
   for (auto _ : state) {
     std::vector<double> ends(static_cast<std::size_t>(workers));
     RunOnWorkers(workers, [&](int worker) {
       OrbitPoint p{1e-9 * worker, 0};
-      for (std::int64_t i = 0; i < DENSITY_POINTS / workers; ++i) p = StepOrbit(FIRST_SET.A, FIRST_SET.B, FIRST_SET.C, p);
+      for (std::int64_t i = 0; i < steps; ++i) p = StepOrbit(FIRST_SET.A, FIRST_SET.B, FIRST_SET.C, p);
       ends[static_cast<std::size_t>(worker)] = p.x;
     });
     benchmark::DoNotOptimize(ends.data());
@@ -40,10 +42,11 @@ void BM_BareStepsOnAllCores(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * DENSITY_POINTS);
   state.counters["cores"] = workers;
 }
-BENCHMARK(BM_BareStepsOnAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareStepsOnAllCores)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A whole density picture: orbits, histogram, tone mapping and colours (no
-// PNG), at 1920x1080 and 3840x2160, of 10^8 and 4·10^8 points. The
+// PNG), at 16x16 (the histogram in the cache), 1920x1080 and 3840x2160, of
+// 10^8 and 4·10^8 points. The
 // difference between the two counts is the cost of the points themselves;
 // the rest (histogram, tone mapping) is fixed for the size, so 10^9 points
 // take the fixed time plus ten times the cost of 10^8 points.
@@ -55,11 +58,13 @@ void BM_DensityPicture(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * points);
 }
 BENCHMARK(BM_DensityPicture)
+    ->Args({16, 16, DENSITY_POINTS})
     ->Args({1920, 1080, DENSITY_POINTS})
     ->Args({1920, 1080, 4 * DENSITY_POINTS})
     ->Args({3840, 2160, DENSITY_POINTS})
     ->Args({3840, 2160, 4 * DENSITY_POINTS})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // One candidate judged on one core (its orbit, fit, rasters and thumbnail).

@@ -8,9 +8,9 @@ namespace {
 // a stripe fits a core's second-level cache.
 constexpr int STRIPE_SHIFT = 16;
 constexpr std::uint32_t STRIPE_MASK = (std::uint32_t{1} << STRIPE_SHIFT) - 1;
-// Points a stripe keeps before it counts them: eight per cache line of the
+// Points a stripe keeps before it counts them: sixteen per cache line of the
 // stripe, so that fetching the stripe costs little per point.
-constexpr std::size_t PENDING_POINTS = std::size_t{1} << 15;
+constexpr std::size_t PENDING_POINTS = std::size_t{1} << 16;
 constexpr std::uint32_t PREFETCH_DISTANCE = 16;
 constexpr std::uint32_t SATURATED = std::numeric_limits<std::uint32_t>::max();
 

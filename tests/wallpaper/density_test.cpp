@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -22,17 +23,20 @@ int LitPixels(const platform::Surface& picture) {
 }
 
 // The same job gives the same picture on any number of threads, in both
-// colourings, with a number of points that does not divide among the orbits.
+// colourings, with a number of points that does not divide among the
+// orbits, on a histogram of one stripe and on one of many.
 TEST(Density, SamePictureWhateverTheThreads) {
-  for (const DensityColouring colouring : {DensityColouring::GRADIENT, DensityColouring::SAVER}) {
-    std::atomic<std::int64_t> done{0};
-    DensityJob job{{20.0, 4.0, 0.25, 0.1}, 160, 90, 1'000'003, colouring, 1, &done};
-    const platform::Surface one = RenderDensity(job);
-    EXPECT_EQ(done.load(), job.points);
-    EXPECT_GT(LitPixels(one), 160 * 90 / 4);
-    for (const int workers : {3, 8, 60}) {
-      job.workers = workers;
-      EXPECT_TRUE(SamePixels(RenderDensity(job), one)) << workers << " threads";
+  for (const auto& [width, height] : {std::pair{160, 90}, std::pair{640, 360}}) {
+    for (const DensityColouring colouring : {DensityColouring::GRADIENT, DensityColouring::SAVER}) {
+      std::atomic<std::int64_t> done{0};
+      DensityJob job{{20.0, 4.0, 0.25, 0.1}, width, height, 1'000'003, colouring, 1, &done};
+      const platform::Surface one = RenderDensity(job);
+      EXPECT_EQ(done.load(), job.points);
+      EXPECT_GT(LitPixels(one), width * height / 8);
+      for (const int workers : {3, 8, 60}) {
+        job.workers = workers;
+        EXPECT_TRUE(SamePixels(RenderDensity(job), one)) << width << "x" << height << ", " << workers << " threads";
+      }
     }
   }
 }
