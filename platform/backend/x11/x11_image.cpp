@@ -25,6 +25,15 @@ constexpr int FILL_MIN_AREA = 64 * 64;
 // FILL_MAX_ODD_SHARE) is sent as an image.
 constexpr int FILL_MAX_ODD_SHARE = 64;
 
+// Pixels looked at together while a row is all of one colour.
+constexpr int SCAN_RUN = 16;
+
+bool SameColour(const std::uint32_t* pixels, std::uint32_t colour) {
+  std::uint32_t differ = 0;
+  for (int i = 0; i < SCAN_RUN; ++i) differ |= pixels[i] ^ colour;  // no branch: the compiler vectorises it
+  return differ == 0;
+}
+
 // The pixels of `part` that differ from its top left one, in order; false
 // when there are too many for a fill and points to be the cheaper way.
 bool OddPixels(const Surface& surface, const Rect& part, std::vector<ChangedPixel>& odd) {
@@ -34,10 +43,16 @@ bool OddPixels(const Surface& surface, const Rect& part, std::vector<ChangedPixe
   const std::uint32_t colour = surface.row(part.top)[part.left];
   for (int y = part.top; y < part.bottom; ++y) {
     const std::uint32_t* row = surface.row(y);
-    for (int x = part.left; x < part.right; ++x) {
-      if (row[x] == colour) continue;
-      if (odd.size() == limit) return false;
-      odd.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), row[x]});
+    for (int x = part.left; x < part.right;) {
+      if (x + SCAN_RUN <= part.right && SameColour(row + x, colour)) {
+        x += SCAN_RUN;
+        continue;
+      }
+      if (row[x] != colour) {
+        if (odd.size() == limit) return false;
+        odd.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), row[x]});
+      }
+      ++x;
     }
   }
   return true;
