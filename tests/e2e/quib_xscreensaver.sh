@@ -18,6 +18,14 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(runuser -u nobody --)
 fi
 quib=$(readlink -f "$build/quib")
+if [ -n "${as_user[*]}" ]; then
+  # The build may sit under a folder only its owner can enter (a clone in
+  # a mktemp directory): the daemon's user runs its own copy.
+  mkdir -p "$E2E_TMP/bin"
+  cp "$quib" "$E2E_TMP/bin/quib"
+  chmod 755 "$E2E_TMP/bin" "$E2E_TMP/bin/quib"
+  quib="$E2E_TMP/bin/quib"
+fi
 cat >"$home/.xscreensaver" <<SETTINGS
 mode:		one
 selected:	0
