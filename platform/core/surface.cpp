@@ -162,8 +162,7 @@ void Surface::resize(int width, int height, std::uint32_t fill) {
 
 void Surface::setPixel(int x, int y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  row(y)[x] = rgb;
-  markPixelDirty(x, y);
+  plot(x, y, rgb);
 }
 
 std::uint32_t Surface::pixel(int x, int y) const {

@@ -122,6 +122,13 @@ class Surface {
 
   // Checked access: outside pixels are ignored (set) or read as 0 (get).
   void setPixel(int x, int y, std::uint32_t rgb);
+  // One pixel inside the surface set and recorded as changed: SetPixel's
+  // hot path. The colour is recorded as given, not read back from memory
+  // that a scattered store has only just begun to fetch.
+  void plot(int x, int y, std::uint32_t rgb) {
+    row(y)[x] = rgb;
+    changed_.addPixel(x, y, rgb);
+  }
   std::uint32_t pixel(int x, int y) const;
   void fill(const Rect& rect, std::uint32_t rgb);
   // The whole surface counts as changed afterwards.

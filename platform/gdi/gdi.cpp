@@ -26,8 +26,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   const int sy = y + context->originY;
   if (!Visible(*context, sx, sy)) return CLR_INVALID;
   const COLORREF set = colour & COLOUR_MASK;
-  context->surface->row(sy)[sx] = platform::ColourToPixel(set);
-  context->surface->markPixelDirty(sx, sy);
+  context->surface->plot(sx, sy, platform::ColourToPixel(set));
   return set;
 }
 
