@@ -113,25 +113,20 @@ void X11Image::putFill(Drawable target, GC gc, const Rect& rect, std::uint32_t r
 }
 
 // Runs of points of one colour, one request each: the plotter changes its
-// colour every few thousand points.
+// colour every few thousand points. The points are written field by field
+// into a buffer kept from frame to frame.
 void X11Image::putPoints(Drawable target, GC gc, const ChangedPixel* begin, const ChangedPixel* end) {
-  std::vector<XPoint> run;
-  run.reserve(static_cast<std::size_t>(end - begin));
-  std::uint32_t colour = 0;
-  auto send = [&] {
-    if (run.empty()) return;
-    XSetForeground(display_.get(), gc, colour);
-    XDrawPoints(display_.get(), target, gc, run.data(), static_cast<int>(run.size()), CoordModeOrigin);
-    run.clear();
-  };
-  for (const ChangedPixel* p = begin; p != end; ++p) {
-    if (p->rgb != colour) {
-      send();
-      colour = p->rgb;
+  if (points_.size() < static_cast<std::size_t>(end - begin)) points_.resize(static_cast<std::size_t>(end - begin));
+  while (begin != end) {
+    const std::uint32_t colour = begin->rgb;
+    XPoint* out = points_.data();
+    for (; begin != end && begin->rgb == colour; ++begin, ++out) {
+      out->x = begin->x;
+      out->y = begin->y;
     }
-    run.push_back({p->x, p->y});
+    XSetForeground(display_.get(), gc, colour);
+    XDrawPoints(display_.get(), target, gc, points_.data(), static_cast<int>(out - points_.data()), CoordModeOrigin);
   }
-  send();
 }
 
 // A shared image of the surface's size, made anew when the size changed.

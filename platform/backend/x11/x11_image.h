@@ -46,6 +46,7 @@ class X11Image {
   int depth_;
   XImage* shared_ = nullptr;  // the segment's image, of the surface's size
   XShmSegmentInfo segment_{};
+  std::vector<XPoint> points_;  // one run of points, as sent
 };
 
 }  // namespace platform
