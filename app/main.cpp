@@ -31,6 +31,7 @@
 #include "app/command_line.h"
 #include "platform/backend/backend_table.h"
 #include "platform/backend/x11/x11_backend.h"
+#include "platform/core/application_name.h"
 #include "platform/gdi/font.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
@@ -77,6 +78,7 @@ std::string BackendName() {
 
 bool StartOnDesktop(bool saver) {
   std::string error;
+  platform::SetApplicationName(APPLICATION_NAME);  // for what the backend says as it starts
   std::unique_ptr<platform::Backend> backend =
       platform::ChooseBackend(saver ? platform::SaverBackends() : platform::Backends(), BackendName(), &error);
   if (!backend) {

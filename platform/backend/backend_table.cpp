@@ -10,10 +10,11 @@ namespace platform {
 namespace {
 
 constexpr BackendEntry SDL_ENTRY = {"sdl", SdlBackendUsable, CreateSdlBackend};
+constexpr BackendEntry SAVER_SDL_ENTRY = {"sdl", SdlBackendUsable, CreateUnscaledSdlBackend};  // one point per pixel
 constexpr BackendEntry X11_ENTRY = {"x11", X11BackendUsable, CreateX11Backend};
 
 constexpr BackendEntry BACKENDS[] = {SDL_ENTRY, X11_ENTRY};
-constexpr BackendEntry SAVER_BACKENDS[] = {X11_ENTRY, SDL_ENTRY};
+constexpr BackendEntry SAVER_BACKENDS[] = {X11_ENTRY, SAVER_SDL_ENTRY};
 
 std::string KnownNames(std::span<const BackendEntry> table) {
   std::string names;

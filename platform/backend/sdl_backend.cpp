@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/backend/sdl_scale.h"
 #include "platform/backend/sdl_x11_errors.h"
 #include "platform/backend/sdl_x11_key_text.h"
 #include "platform/core/application_name.h"
@@ -94,17 +95,9 @@ std::vector<std::unique_ptr<SdlWindow>> CoversOfOtherMonitors(PresenterChoice& p
   return covers;
 }
 
-}  // namespace
+enum class Scaling { Desktop, None };
 
-bool SdlBackendUsable() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && value[0] != '\0') return true;
-  }
-  return false;
-}
-
-std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
+std::unique_ptr<Backend> StartSdlBackend(Scaling scaling, std::string* error) {
   SetDesktopHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
@@ -118,18 +111,32 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
   UseTheDesktopsOwnFramebuffer();
   ReportX11ErrorsAndGoOn();
   ReceiveX11Events();
-  return std::make_unique<SdlBackend>();
+  return std::make_unique<SdlBackend>(scaling == Scaling::Desktop ? DesktopScale() : 1);
 }
 
-SdlBackend::SdlBackend() : frameMs_(FrameMilliseconds()) {}
+}  // namespace
+
+bool SdlBackendUsable() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  return false;
+}
+
+std::unique_ptr<Backend> CreateSdlBackend(std::string* error) { return StartSdlBackend(Scaling::Desktop, error); }
+
+std::unique_ptr<Backend> CreateUnscaledSdlBackend(std::string* error) { return StartSdlBackend(Scaling::None, error); }
+
+SdlBackend::SdlBackend(int scale) : scale_(scale), frameMs_(FrameMilliseconds()) {}
 
 SdlBackend::~SdlBackend() = default;
 
 SdlBackend::SdlSession::~SdlSession() { SDL_Quit(); }
 
-int SdlBackend::screenWidth() const { return DisplayRect(PRIMARY_DISPLAY).width(); }
+int SdlBackend::screenWidth() const { return DisplayRect(PRIMARY_DISPLAY).width() / scale_; }
 
-int SdlBackend::screenHeight() const { return DisplayRect(PRIMARY_DISPLAY).height(); }
+int SdlBackend::screenHeight() const { return DisplayRect(PRIMARY_DISPLAY).height() / scale_; }
 
 std::uint32_t SdlBackend::now() { return SDL_GetTicks(); }
 
@@ -138,7 +145,8 @@ void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   const bool fullScreen = policy.frame == WindowFrame::FullScreen;
   SdlWindowOptions options;
   options.titleUtf8 = desc.titleUtf8;
-  options.screenRect = fullScreen ? DisplayRect(PRIMARY_DISPLAY) : desc.screenRect;
+  options.screenRect = fullScreen ? DisplayRect(PRIMARY_DISPLAY) : ScaledUp(desc.screenRect, scale_);
+  options.scale = scale_;
   options.borderless = fullScreen;
   options.dialog = policy.dialog;
   options.onTop = policy.layer == StackingLayer::AboveAll;
@@ -162,7 +170,7 @@ void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
 void SdlBackend::destroyWindow(HWND window) { windows_.erase(window); }
 
 void SdlBackend::setWindowRect(HWND window, const Rect& screenRect) {
-  if (TopLevel* t = find(window)) t->sdl->setRect(screenRect);
+  if (TopLevel* t = find(window)) t->sdl->setRect(ScaledUp(screenRect, scale_));
 }
 
 void SdlBackend::setWindowTitle(HWND window, const std::string& titleUtf8) {
@@ -197,13 +205,14 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::uint32_t deadline) {
 Point SdlBackend::cursorPos() {
   Point p;
   SDL_GetGlobalMouseState(&p.x, &p.y);
-  return p;
+  return {ScaledDown(p.x, scale_), ScaledDown(p.y, scale_)};
 }
 
 void SdlBackend::setCursorPos(int x, int y) {
   Rect desktop = DesktopRect();
   if (desktop.empty()) return;
-  SDL_WarpMouseGlobal(std::clamp(x, desktop.left, desktop.right - 1), std::clamp(y, desktop.top, desktop.bottom - 1));
+  SDL_WarpMouseGlobal(std::clamp(x * scale_, desktop.left, desktop.right - 1),
+                      std::clamp(y * scale_, desktop.top, desktop.bottom - 1));
 }
 
 void SdlBackend::setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
@@ -288,6 +297,10 @@ std::optional<InputEvent> SdlBackend::handle(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN) {
     if (input && layoutText_) input->text = *layoutText_;
     layoutText_.reset();
+  }
+  if (input) {  // pointer positions and window moves, in the program's pixels
+    input->x = ScaledDown(input->x, scale_);
+    input->y = ScaledDown(input->y, scale_);
   }
   return input;
 }

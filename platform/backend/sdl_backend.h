@@ -5,7 +5,9 @@
 // for its owner's SDL window, and covers of the other monitors are black
 // borderless windows on top that live as long as their window. Changed
 // surfaces are shown at most once per display frame. Sound plays on an SDL
-// audio device opened on first use.
+// audio device opened on first use. At a scale S above 1 (a high-resolution
+// desktop) the program's windows are shown S times larger and the screen and
+// the pointer are reported in its own pixels, S device pixels each way.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +28,15 @@ namespace platform {
 // Whether the environment names a display for SDL (X11 or Wayland), or
 // chooses SDL's video driver itself, as tests do.
 bool SdlBackendUsable();
-// Null, with the reason in *error, when no display can be opened.
+// Null, with the reason in *error, when no display can be opened. Dialogs
+// are scaled as the desktop says (sdl_scale.h); the saver's pattern keeps one
+// point per device pixel, on a backend left unscaled.
 std::unique_ptr<Backend> CreateSdlBackend(std::string* error);
+std::unique_ptr<Backend> CreateUnscaledSdlBackend(std::string* error);
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend();  // SDL's video is running
+  explicit SdlBackend(int scale);  // SDL's video is running
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
   ~SdlBackend() override;
@@ -95,6 +100,7 @@ class SdlBackend final : public Backend {
   // says (X11); the key event's own guess from a US keyboard otherwise.
   std::optional<std::string> layoutText_;
   PresenterChoice presenter_ = PresenterChoice::Undecided;
+  const int scale_;
   std::uint32_t frameMs_;
   std::uint32_t nextFrame_ = 0;
 };

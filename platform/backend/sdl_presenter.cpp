@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/backend/sdl_scale.h"
+
 namespace platform {
 
 namespace {
@@ -42,7 +44,7 @@ std::vector<Rect> PartsWithin(const std::vector<Rect>& changed, const Rect& area
 
 class TexturePresenter final : public SdlPresenter {
  public:
-  explicit TexturePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  TexturePresenter(SDL_Renderer* renderer, int scale) : renderer_(renderer), scale_(scale) {}
   TexturePresenter(const TexturePresenter&) = delete;
   TexturePresenter& operator=(const TexturePresenter&) = delete;
   ~TexturePresenter() override {
@@ -59,7 +61,8 @@ class TexturePresenter final : public SdlPresenter {
     }
     if (texture_) {
       SDL_Rect whole{0, 0, width_, height_};
-      SDL_RenderCopy(renderer_, texture_, &whole, &whole);
+      SDL_Rect enlarged{0, 0, width_ * scale_, height_ * scale_};
+      SDL_RenderCopy(renderer_, texture_, &whole, &enlarged);
     }
     SDL_RenderPresent(renderer_);
   }
@@ -81,6 +84,7 @@ class TexturePresenter final : public SdlPresenter {
     if (width <= 0 || height <= 0) return false;
     texture_ = SDL_CreateTexture(renderer_, SURFACE_FORMAT, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) return false;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     width_ = width;
     height_ = height;
     return true;
@@ -91,10 +95,11 @@ class TexturePresenter final : public SdlPresenter {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    return width_ >= width && height_ >= height;
+    return width_ * scale_ >= width && height_ * scale_ >= height;
   }
 
   SDL_Renderer* renderer_;
+  int scale_;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0;
   int height_ = 0;
@@ -102,7 +107,7 @@ class TexturePresenter final : public SdlPresenter {
 
 class FramebufferPresenter final : public SdlPresenter {
  public:
-  explicit FramebufferPresenter(SDL_Window* window) : window_(window) {}
+  FramebufferPresenter(SDL_Window* window, int scale) : window_(window), scale_(scale) {}
 
   void show(const Surface* surface, const std::vector<Rect>& changed, bool resend) override {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
@@ -115,16 +120,16 @@ class FramebufferPresenter final : public SdlPresenter {
     if (fresh) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     std::vector<Rect> parts;
     if (surface) {
-      const Rect shown = surface->bounds().intersected({0, 0, target->w, target->h});
+      const Rect shown = surface->bounds().intersected({0, 0, target->w / scale_, target->h / scale_});
       parts = fresh ? PartsWithin({surface->bounds()}, shown) : PartsWithin(changed, shown);
     }
-    for (const Rect& part : parts) copy(*surface, part, target);
+    for (const Rect& part : parts) copy(*surface, part, target, scale_);
     if (fresh || resend) {
       SDL_UpdateWindowSurface(window_);
     } else if (!parts.empty()) {
       std::vector<SDL_Rect> areas;
       areas.reserve(parts.size());
-      for (const Rect& part : parts) areas.push_back(SdlRect(part));
+      for (const Rect& part : parts) areas.push_back(SdlRect(ScaledUp(part, scale_)));
       SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
     }
   }
@@ -139,16 +144,23 @@ class FramebufferPresenter final : public SdlPresenter {
     surfaceHeight_ = surface->height();
   }
 
-  static void copy(const Surface& surface, const Rect& part, SDL_Surface* target) {
+  // Enlarged scale×scale per pixel first, when the window is scaled.
+  static void copy(const Surface& surface, const Rect& part, SDL_Surface* target, int scale) {
+    std::vector<std::uint32_t> enlarged =
+        scale > 1 ? EnlargedPixels(surface, part, scale) : std::vector<std::uint32_t>{};
+    const std::uint32_t* source = scale > 1 ? enlarged.data() : PixelsAt(surface, part);
+    const int sourcePitch = (scale > 1 ? part.width() * scale : surface.width()) * BYTES_PER_PIXEL;
+    const Rect area = ScaledUp(part, scale);
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    auto* destination = static_cast<std::uint8_t*>(target->pixels) + part.top * target->pitch +
-                        part.left * target->format->BytesPerPixel;
-    SDL_ConvertPixels(part.width(), part.height(), SURFACE_FORMAT, PixelsAt(surface, part),
-                      surface.width() * BYTES_PER_PIXEL, target->format->format, destination, target->pitch);
+    auto* destination = static_cast<std::uint8_t*>(target->pixels) + area.top * target->pitch +
+                        area.left * target->format->BytesPerPixel;
+    SDL_ConvertPixels(area.width(), area.height(), SURFACE_FORMAT, source, sourcePitch, target->format->format,
+                      destination, target->pitch);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   }
 
   SDL_Window* window_;
+  int scale_;
   const SDL_Surface* target_ = nullptr;
   int targetWidth_ = 0;
   int targetHeight_ = 0;
@@ -193,18 +205,18 @@ bool DrawsOnGpu(SDL_Renderer* renderer) {
 
 }  // namespace
 
-std::unique_ptr<SdlPresenter> CreatePresenter(SDL_Window* window, PresenterChoice& choice) {
+std::unique_ptr<SdlPresenter> CreatePresenter(SDL_Window* window, PresenterChoice& choice, int scale) {
   if (choice == PresenterChoice::Texture || (choice == PresenterChoice::Undecided && HasRenderNode())) {
     if (SDL_Renderer* renderer = CreateRenderer(window)) {
       if (choice == PresenterChoice::Texture || DrawsOnGpu(renderer)) {
         choice = PresenterChoice::Texture;
-        return std::make_unique<TexturePresenter>(renderer);
+        return std::make_unique<TexturePresenter>(renderer, scale);
       }
       SDL_DestroyRenderer(renderer);
     }
   }
   choice = PresenterChoice::Framebuffer;
-  return std::make_unique<FramebufferPresenter>(window);
+  return std::make_unique<FramebufferPresenter>(window, scale);
 }
 
 }  // namespace platform

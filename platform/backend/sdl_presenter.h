@@ -31,6 +31,7 @@ class SdlPresenter {
 enum class PresenterChoice { Undecided, Texture, Framebuffer };
 
 // An undecided choice is decided on the window given, and kept for the next.
-std::unique_ptr<SdlPresenter> CreatePresenter(SDL_Window* window, PresenterChoice& choice);
+// Each surface pixel is shown as a scale×scale block.
+std::unique_ptr<SdlPresenter> CreatePresenter(SDL_Window* window, PresenterChoice& choice, int scale);
 
 }  // namespace platform

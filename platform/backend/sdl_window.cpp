@@ -50,7 +50,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, Pr
   if (options.modalFor) SDL_SetWindowModalFor(window, options.modalFor->window_);
   SetX11Title(window, options.titleUtf8);
   if (options.dialog) MarkX11Dialog(window, options.modalFor != nullptr);
-  std::unique_ptr<SdlWindow> created(new SdlWindow(window, CreatePresenter(window, presenter)));
+  std::unique_ptr<SdlWindow> created(new SdlWindow(window, CreatePresenter(window, presenter, options.scale)));
   if (options.visible) created->show(true);
   return created;
 }

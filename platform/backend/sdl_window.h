@@ -27,6 +27,7 @@ struct SdlWindowOptions {
   bool visible = true;
   const IconImage* icon = nullptr;
   const SdlWindow* modalFor = nullptr;  // the window this one is modal for, if any
+  int scale = 1;  // device pixels per surface pixel, each way
 };
 
 class SdlWindow {
