@@ -51,7 +51,9 @@ std::optional<int> ScaleFromEnvironment() {
 
 int ScaleForDpi(double dpi) {
   if (!(dpi >= LEAST_SCALED_DPI)) return 1;
-  return std::min(MAX_SCALE, static_cast<int>(dpi / BASE_DPI));
+  // The nearest whole factor, halves rounding up: 144 dpi (1.5 x 96) is
+  // already twice the 96 dpi the dialogs were made for.
+  return std::min(MAX_SCALE, static_cast<int>(dpi / BASE_DPI + 0.5));
 }
 
 std::optional<int> ParseScale(std::string_view text) {

@@ -16,7 +16,8 @@ namespace platform {
 
 constexpr int MAX_SCALE = 4;
 
-// floor(dpi / 96) from 144 dpi on (at most MAX_SCALE), else 1.
+// dpi / 96 rounded to the nearest whole factor, halves up, from 144 dpi on
+// (so 2 at 144 dpi, at most MAX_SCALE), else 1.
 int ScaleForDpi(double dpi);
 // A QUIB_SCALE value: a whole number from 1 to MAX_SCALE, nothing else.
 std::optional<int> ParseScale(std::string_view text);
