@@ -15,7 +15,10 @@
 //
 // Exit status: 0 when the program ran (SaverMain's value is a Windows value:
 // 1 after the configure dialog is no failure), 1 for a bad command line, 2
-// when the program cannot start.
+// when the program cannot start. The dialog font is needed only by dialogs:
+// the configure dialog opens it before its window, the saver right after
+// its first frame is on the screen (so it starts drawing sooner); without
+// it either ends with 2 and says why.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -35,6 +38,7 @@
 #include "platform/gdi/font.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
+#include "platform/user/first_frame.h"
 #include "platform/user/quit_request.h"
 #include "platform/ttf/ttf_rasterizer.h"
 #include "program/program.h"
@@ -76,6 +80,23 @@ std::string BackendName() {
   return named != nullptr ? named : "";
 }
 
+bool dialogFontMissing = false;
+
+bool OpenDialogFont() {
+  std::string error;
+  if (platform::LoadDialogFont(&error)) return true;
+  std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
+  return false;
+}
+
+// The saver's font, once its first frame is shown: without it the saver
+// ends as if it had not started.
+void LoadSaverDialogFont() {
+  if (OpenDialogFont()) return;
+  dialogFontMissing = true;
+  platform::RequestQuit();
+}
+
 bool StartOnDesktop(bool saver) {
   std::string error;
   platform::SetApplicationName(APPLICATION_NAME);  // for what the backend says as it starts
@@ -87,8 +108,9 @@ bool StartOnDesktop(bool saver) {
   }
   platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
   platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
-  if (!platform::LoadDialogFont(&error)) {
-    std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
+  if (saver) {
+    platform::RunAfterFirstFrame(LoadSaverDialogFont);
+  } else if (!OpenDialogFont()) {
     platform::StopPlatform();
     return false;
   }
@@ -102,7 +124,7 @@ int RunWindowsCommandLine(const std::string& commandLine) {
   const HINSTANCE previousInstance = PreviousInstance(saver);
   SaverMain(programInstance, previousInstance, commandLine.c_str(), SW_SHOWNORMAL);
   platform::StopPlatform();
-  return RAN;
+  return dialogFontMissing ? START_FAILED : RAN;
 }
 
 void OnStopSignal(int) { platform::RequestQuit(); }

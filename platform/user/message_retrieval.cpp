@@ -38,8 +38,11 @@ bool TakePaint(MSG* msg, const MessageFilter& filter) {
 // What was drawn is presented before each timer message too, so that a
 // program whose timer work outlasts the period is still seen drawing.
 bool TakeTimer(MSG* msg, const MessageFilter& filter, bool remove) {
-  if (!User().timers.take(msg, filter, remove, CurrentBackend().now())) return false;
+  UserState& user = User();
+  if (!user.timers.take(msg, filter, remove, CurrentBackend().now())) return false;
   PresentChangedSurfaces();
+  user.firstFrame.presented();
+  if (remove) user.firstFrame.timerTaken();
   return true;
 }
 
@@ -82,6 +85,7 @@ bool RetrieveMessage(MSG* msg, const MessageFilter& filter, bool remove, WaitMod
     if (wait == WaitMode::None) return false;
     if (wait == WaitMode::Until && CurrentBackend().now() >= until) return false;
     PresentChangedSurfaces();
+    User().firstFrame.presented();
     std::optional<InputEvent> event = CurrentBackend().waitEvent(Deadline(filter, wait, until));
     if (event) RouteInput(*event);
   }

@@ -1,7 +1,8 @@
 // Taking the next message: posted messages first, then WM_QUIT, then input,
 // then WM_PAINT, then WM_TIMER. When nothing is ready (and before a timer
 // message) the changed surfaces are presented; when nothing is ready the
-// backend waits for input until the next timer is due.
+// backend waits for input until the next timer is due. Work left until the
+// first frame (first_frame.h) runs right after such a present.
 // GetMessage and PeekMessage are built on this, and so is the test driver's
 // pump.
 #pragma once

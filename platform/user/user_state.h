@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/user/atom_table.h"
+#include "platform/user/first_frame.h"
 #include "platform/user/hooks.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/message_queue.h"
@@ -36,6 +37,7 @@ struct UserState {
   HCURSOR cursor = ARROW_CURSOR;
   bool cursorShown = true;
   DWORD messageTime = 0;
+  FirstFrameTasks firstFrame;
 };
 
 UserState& User();

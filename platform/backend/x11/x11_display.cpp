@@ -41,20 +41,32 @@ int ReportError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
-Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
-
+// All in one request: each XInternAtom of its own waits for a reply, and
+// the saver's first frame waits for them all.
 X11Atoms InternAtoms(Display* display) {
   X11Atoms atoms;
-  atoms.wmProtocols = Intern(display, "WM_PROTOCOLS");
-  atoms.wmDeleteWindow = Intern(display, "WM_DELETE_WINDOW");
-  atoms.netWmName = Intern(display, "_NET_WM_NAME");
-  atoms.netWmPid = Intern(display, "_NET_WM_PID");
-  atoms.netWmWindowType = Intern(display, "_NET_WM_WINDOW_TYPE");
-  atoms.netWmWindowTypeDialog = Intern(display, "_NET_WM_WINDOW_TYPE_DIALOG");
-  atoms.netWmWindowTypeNormal = Intern(display, "_NET_WM_WINDOW_TYPE_NORMAL");
-  atoms.netWmState = Intern(display, "_NET_WM_STATE");
-  atoms.netWmStateModal = Intern(display, "_NET_WM_STATE_MODAL");
-  atoms.utf8String = Intern(display, "UTF8_STRING");
+  struct Named {
+    const char* name;
+    Atom* atom;
+  };
+  const Named named[] = {
+      {"WM_PROTOCOLS", &atoms.wmProtocols},
+      {"WM_DELETE_WINDOW", &atoms.wmDeleteWindow},
+      {"_NET_WM_NAME", &atoms.netWmName},
+      {"_NET_WM_PID", &atoms.netWmPid},
+      {"_NET_WM_WINDOW_TYPE", &atoms.netWmWindowType},
+      {"_NET_WM_WINDOW_TYPE_DIALOG", &atoms.netWmWindowTypeDialog},
+      {"_NET_WM_WINDOW_TYPE_NORMAL", &atoms.netWmWindowTypeNormal},
+      {"_NET_WM_STATE", &atoms.netWmState},
+      {"_NET_WM_STATE_MODAL", &atoms.netWmStateModal},
+      {"UTF8_STRING", &atoms.utf8String},
+  };
+  constexpr int COUNT = sizeof named / sizeof named[0];
+  char* names[COUNT];
+  Atom interned[COUNT];
+  for (int i = 0; i < COUNT; ++i) names[i] = const_cast<char*>(named[i].name);
+  XInternAtoms(display, names, COUNT, False, interned);  // one that fails is None
+  for (int i = 0; i < COUNT; ++i) *named[i].atom = interned[i];
   return atoms;
 }
 

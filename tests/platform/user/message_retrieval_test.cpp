@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/headless_session.h"
+#include "platform/user/first_frame.h"
 #include "platform/user/quit_request.h"
 #include "platform/user/timers.h"
 #include "tests/platform/user/message_log.h"
@@ -54,6 +55,27 @@ TEST_F(MessageRetrieval, AtMostOneTimerMessagePendingPerTimer) {
     if (msg.message == WM_TIMER) ids.push_back(msg.wParam);
   }
   EXPECT_EQ(ids, (std::vector<WPARAM>{1, 2}));
+}
+
+// Work left until the first frame runs once, when what the first timer
+// message drew is presented: not at the paints before it, not again later.
+TEST_F(MessageRetrieval, FirstFrameWorkRunsOnceAfterTheFirstTickIsPresented) {
+  const HWND window = MakePopup(0, 0, 50, 50, 0, 0);
+  SetTimer(window, 1, 10, nullptr);
+  int ticks = 0;
+  std::vector<int> runs;  // the timer messages taken when the work ran
+  platform::RunAfterFirstFrame([&] { runs.push_back(ticks); });
+  session.pumpUntilIdle();
+  EXPECT_TRUE(runs.empty());
+  MSG msg;
+  for (int i = 0; i < 3; ++i) {
+    session.backend().advanceClock(100);  // the timer is due
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_TIMER) ++ticks;
+    }
+  }
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(runs, (std::vector<int>{1}));
 }
 
 TEST_F(MessageRetrieval, PeekWithoutRemovingLeavesTheMessage) {
