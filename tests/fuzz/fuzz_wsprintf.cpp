@@ -63,11 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool zeroPad = control & 2;
     const bool longSize = control & 4;
     const int width = input.byte() % 40;
-    std::string spec = std::string("%") + (leftAlign ? "-" : "") + (zeroPad ? "0" : "") + (width ? std::to_string(width) : "");
+    const std::string directive =
+        std::string("%") + (leftAlign ? "-" : "") + (zeroPad ? "0" : "") + (width ? std::to_string(width) : "");
     const bool free = (control & 8) || used == ARGUMENTS;
     if (free) {
       const char type = FREE_TYPES[input.byte() % sizeof FREE_TYPES];
-      format += spec + (longSize ? "l" : "");
+      format += directive + (longSize ? "l" : "");
       if (type == '\0') break;  // a format may end inside a conversion
       format += type;
       expected += type;
@@ -75,21 +76,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (used % 2 == 1) {
       const std::string& text = texts[used / 2];
-      format += spec + (longSize ? "l" : "") + "s";
+      format += directive + (longSize ? "l" : "") + "s";
       expected += Padded(text, leftAlign, width);
     } else {
       const char type = INTEGER_TYPES[input.byte() % sizeof INTEGER_TYPES];
       const int value = integers[used / 2];
-      format += spec + (longSize ? "l" : "") + type;
+      format += directive + (longSize ? "l" : "") + type;
       char printed[64];
       if (type == 'c') {
         expected += Padded(std::string(1, static_cast<char>(value)), leftAlign, width);
       } else if (type == 'd' || type == 'i') {
-        std::snprintf(printed, sizeof printed, (spec + "d").c_str(), longSize ? value : static_cast<std::int16_t>(value));
+        std::snprintf(printed, sizeof printed, (directive + "d").c_str(), longSize ? value : static_cast<std::int16_t>(value));
         expected += printed;
       } else {
         const unsigned unsignedValue = longSize ? static_cast<unsigned>(value) : static_cast<std::uint16_t>(value);
-        std::snprintf(printed, sizeof printed, (spec + type).c_str(), unsignedValue);
+        std::snprintf(printed, sizeof printed, (directive + type).c_str(), unsignedValue);
         expected += printed;
       }
     }
