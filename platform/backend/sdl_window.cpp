@@ -97,18 +97,9 @@ void SdlWindow::raiseAndFocus() {
 }
 
 void SdlWindow::markChanged(Surface& surface) {
-  // A surface not shown in this window before, or of another size, is shown whole.
-  const ChangedArea& parts = surface.changedArea();
-  bool known = &surface == shown_ && parts.width() == changed_.width() && parts.height() == changed_.height();
-  if (!known) changed_.reset(surface.width(), surface.height());
-  if (known && surface.dirty()) {
-    changed_.add(parts);
-  } else {
-    changed_.add(surface.bounds());
-  }
+  TakeChanges(surface, shown_, changed_);
   surface_ = &surface;
   shown_ = &surface;
-  surface.clearDirty();
 }
 
 void SdlWindow::showFrame() {

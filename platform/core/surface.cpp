@@ -177,4 +177,16 @@ void Surface::fill(const Rect& rect, std::uint32_t rgb) {
   changed_.addFill(r, rgb);
 }
 
+void TakeChanges(Surface& surface, const Surface* shownBefore, ChangedArea& pending) {
+  const ChangedArea& parts = surface.changedArea();
+  const bool known = &surface == shownBefore && parts.width() == pending.width() && parts.height() == pending.height();
+  if (!known) pending.reset(surface.width(), surface.height());
+  if (known && surface.dirty()) {
+    pending.add(parts);
+  } else {
+    pending.add(surface.bounds());
+  }
+  surface.clearDirty();
+}
+
 }  // namespace platform

@@ -153,4 +153,10 @@ class Surface {
   ChangedArea changed_;
 };
 
+// What a window takes when the surface is presented: the surface's changes
+// are added to the window's pending ones and cleared from the surface; all
+// of it when the surface is not the one the window showed before or has
+// another size.
+void TakeChanges(Surface& surface, const Surface* shownBefore, ChangedArea& pending);
+
 }  // namespace platform

@@ -179,18 +179,9 @@ void X11Window::noteConfigured(const XConfigureEvent& configure) {
 }
 
 void X11Window::markChanged(Surface& surface) {
-  // A surface not shown here before, or of another size, is shown whole.
-  const ChangedArea& parts = surface.changedArea();
-  bool known = &surface == surface_ && parts.width() == changed_.width() && parts.height() == changed_.height();
-  if (!known) changed_.reset(surface.width(), surface.height());
-  if (known && surface.dirty()) {
-    changed_.add(parts);
-  } else {
-    changed_.add(surface.bounds());
-  }
+  TakeChanges(surface, surface_, changed_);
   surface_ = &surface;
-  surface.keepChangedPoints(true);
-  surface.clearDirty();
+  surface.keepChangedPoints(true);  // this display draws the changed points themselves
 }
 
 void X11Window::showFrame() {
