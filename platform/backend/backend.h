@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/core/milliseconds.h"
 #include "platform/core/surface.h"
 #include "platform/win16/types.h"
 

@@ -36,9 +36,6 @@ std::uint32_t FrameMilliseconds() {
   return static_cast<std::uint32_t>((1000 + rate - 1) / rate);
 }
 
-// Signed distance on the wrapping millisecond clock.
-std::int32_t Until(std::uint32_t time, std::uint32_t now) { return static_cast<std::int32_t>(time - now); }
-
 // libwayland finds the compositor's socket in XDG_RUNTIME_DIR unless
 // WAYLAND_DISPLAY is a path. Without either it cannot connect, and says so
 // on stderr when SDL tries: SDL is kept to X11 then, unless told otherwise.

@@ -30,9 +30,6 @@ constexpr int KEY_TEXT_SIZE = 32;
 constexpr unsigned char LATIN1_FIRST_NON_ASCII = 0x80;
 constexpr char SCREENSAVER_WINDOW_VARIABLE[] = "XSCREENSAVER_WINDOW";
 
-// Signed distance on the wrapping millisecond clock.
-std::int32_t Until(std::uint32_t time, std::uint32_t now) { return static_cast<std::int32_t>(time - now); }
-
 // XLookupString gives Latin-1 bytes.
 std::string Latin1ToUtf8(const char* text, int length) {
   std::string utf8;

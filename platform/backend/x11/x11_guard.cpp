@@ -4,14 +4,13 @@
 #include <cstdio>
 
 #include "platform/core/application_name.h"
+#include "platform/core/milliseconds.h"
 
 namespace platform {
 
 namespace {
 
 constexpr unsigned int POINTER_EVENTS = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
-
-std::int32_t Until(std::uint32_t time, std::uint32_t now) { return static_cast<std::int32_t>(time - now); }
 
 const char* GrabFailure(int status) {
   switch (status) {
