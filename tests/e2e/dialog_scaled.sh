@@ -43,11 +43,16 @@ read -r scaled_width scaled_height <<<"$(client_size "$dialog")"
   e2e_fail "at QUIB_SCALE=2 the dialog is ${scaled_width}x${scaled_height}, not twice ${width}x${height}"
 e2e_note "QUIB_SCALE=2 shows the dialog at ${scaled_width}x${scaled_height}, twice ${width}x${height}"
 
-# Crisp: every 2x2 block of the client area is one colour.
+# Crisp: every 2x2 block of the client area is one colour. The window may
+# have the focus before its first frame is on the screen, so a picture with
+# nothing drawn yet is taken again.
 read -r x y <<<"$(e2e_client_origin "$dialog")"
-xwd -root -silent | convert xwd:- -crop "${scaled_width}x${scaled_height}+$x+$y" "rgb:$E2E_TMP/scaled.rgb" ||
-  e2e_fail "no screenshot"
-python3 - "$E2E_TMP/scaled.rgb" "$scaled_width" "$scaled_height" <<'PY' || e2e_fail "the scaled dialog's pixels are not doubled"
+tries=$((E2E_TIMEOUT * 10))
+while :; do
+  xwd -root -silent | convert xwd:- -crop "${scaled_width}x${scaled_height}+$x+$y" "rgb:$E2E_TMP/scaled.rgb" ||
+    e2e_fail "no screenshot"
+  status=0
+  python3 - "$E2E_TMP/scaled.rgb" "$scaled_width" "$scaled_height" <<'PY' || status=$?
 import sys
 path, w, h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 data = open(path, 'rb').read()
@@ -59,10 +64,16 @@ for y in range(0, h, 2):
         p = pixel(x, y)
         colours.add(p)
         if not (p == pixel(x + 1, y) == pixel(x, y + 1) == pixel(x + 1, y + 1)):
-            sys.exit(f"the block at {x},{y} is not one colour")
-if len(colours) < 3:
-    sys.exit(f"only {len(colours)} colours: nothing drawn")
+            print(f"the block at {x},{y} is not one colour")
+            sys.exit(1)
+sys.exit(0 if len(colours) >= 3 else 3)  # 3: nothing drawn yet
 PY
+  [ "$status" -eq 0 ] && break
+  [ "$status" -eq 3 ] || e2e_fail "the scaled dialog's pixels are not doubled"
+  tries=$((tries - 1))
+  [ "$tries" -gt 0 ] || e2e_fail "nothing was drawn in the scaled dialog"
+  sleep 0.1
+done
 e2e_note "each pixel of the scaled dialog is a 2x2 block of one colour"
 
 read -r _ _ l t r b <<<"$(grep "^item $VERSION_BUTTON " <<<"$layout")" || e2e_fail "no version button in the layout"
