@@ -127,6 +127,10 @@ class Backend {
   // pointer to the surface until the window is destroyed: the surface must
   // live as long as its window (resized in place, never replaced).
   virtual void present(HWND window, Surface& surface) = 0;
+  // Shows what was presented at once, even a frame that waits for its turn,
+  // and sends it to the display: the program is about to do work that
+  // would otherwise keep it from the screen.
+  virtual void flush() {}
 
   // Waits for the next input event until the deadline (on now()'s clock).
   // Returns nothing when the deadline passed first.

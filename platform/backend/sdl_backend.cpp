@@ -186,6 +186,12 @@ void SdlBackend::present(HWND window, Surface& surface) {
   if (TopLevel* t = find(window)) t->sdl->markChanged(surface);
 }
 
+void SdlBackend::flush() {
+  if (!framePending()) return;
+  showChangedWindows();
+  nextFrame_ = now() + frameMs_;
+}
+
 std::optional<InputEvent> SdlBackend::waitEvent(std::uint32_t deadline) {
   for (;;) {
     showFrameIfDue();

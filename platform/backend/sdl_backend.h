@@ -52,6 +52,7 @@ class SdlBackend final : public Backend {
   void showWindow(HWND window, bool visible) override;
   void activateWindow(HWND window) override;
   void present(HWND window, Surface& surface) override;
+  void flush() override;
   std::optional<InputEvent> waitEvent(std::uint32_t deadline) override;
 
   Point cursorPos() override;

@@ -1,8 +1,8 @@
 // Work a program leaves until its first frame is on the screen: a saver
 // shows its first points before it opens what only a later dialog needs.
 // The first frame is what was drawn by the time the first timer message was
-// taken; the work runs once, right after that frame is presented, before the
-// next message is handed out.
+// taken; the work runs once, right after that frame is presented and sent to
+// the display, before the next message is handed out.
 #pragma once
 
 #include <functional>

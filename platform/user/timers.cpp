@@ -10,7 +10,7 @@
 namespace platform {
 
 void TimerTable::set(HWND window, UINT id, std::uint32_t period, std::uint32_t now) {
-  const std::uint32_t due = now + std::max(period, TIMER_RESOLUTION_MS);
+  const std::uint32_t due = now + period;
   for (Timer& timer : timers_) {
     if (timer.window == window && timer.id == id) {
       timer.period = period;

@@ -1,7 +1,10 @@
-// Window timers. A timer is due once its period has passed since it was set
-// or last delivered; WM_TIMER is made when it is retrieved, so at most one
-// is ever pending per timer, and no timer fires more often than once per
-// TIMER_RESOLUTION_MS however short its period.
+// Window timers. A timer is first due once its period has passed since it
+// was set, and then once its period, but never less than TIMER_RESOLUTION_MS,
+// has passed since it was last delivered: no timer fires more often than once
+// per TIMER_RESOLUTION_MS however short its period, yet a short one starts
+// at once (as on a system whose clock ticks on its own, where the first
+// tick of a new timer comes at the next tick of the clock). WM_TIMER is made
+// when it is retrieved, so at most one is ever pending per timer.
 #pragma once
 
 #include <cstdint>

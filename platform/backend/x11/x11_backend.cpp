@@ -83,6 +83,7 @@ class X11Backend final : public Backend {
   void showWindow(HWND window, bool visible) override;
   void activateWindow(HWND window) override;
   void present(HWND window, Surface& surface) override;
+  void flush() override;
   std::optional<InputEvent> waitEvent(std::uint32_t deadline) override;
   std::optional<InputEvent> pollEvent() override;
 
@@ -119,6 +120,7 @@ class X11Backend final : public Backend {
 
   void showFrames();
   int waitTimeout(std::uint32_t deadline);
+  void sendRequests();
   bool waitForConnection(int timeoutMs);
   bool readConnection(int timeoutMs);
 
@@ -265,6 +267,11 @@ void X11Backend::present(HWND window, Surface& surface) {
   }
 }
 
+void X11Backend::flush() {
+  if (frameWaits_) showFrames();
+  sendRequests();
+}
+
 std::optional<InputEvent> X11Backend::waitEvent(std::uint32_t deadline) {
   for (;;) {
     if (std::optional<InputEvent> event = nextEvent()) return event;
@@ -284,16 +291,19 @@ std::optional<InputEvent> X11Backend::pollEvent() {
   return nextEvent();
 }
 
+// XFlush also reads the connection: it is called only when there is
+// something to send, so that an idle connection is not read in vain.
+void X11Backend::sendRequests() {
+  Display* d = display_->get();
+  if (XNextRequest(d) == flushedBefore_) return;
+  XFlush(d);
+  flushedBefore_ = XNextRequest(d);
+}
+
 // Sends what waits to be sent, then blocks until the connection has
 // something to read or the time is up.
 bool X11Backend::waitForConnection(int timeoutMs) {
-  Display* d = display_->get();
-  // XFlush also reads the connection: it is called only when there is
-  // something to send, so that an idle connection is not read in vain.
-  if (XNextRequest(d) != flushedBefore_) {
-    XFlush(d);
-    flushedBefore_ = XNextRequest(d);
-  }
+  sendRequests();
   return readConnection(timeoutMs);
 }
 

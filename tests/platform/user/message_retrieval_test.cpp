@@ -138,24 +138,41 @@ TEST_F(MessageRetrieval, AQuitRequestEndsTheLoopOnce) {
 
 struct TimerCase {
   UINT period;
-  int ticksPerSecond;
+  int ticksPerSecond;  // in the first 1000 ms, counting the tick due at 1000
+  DWORD firstTickAfter;
+  DWORD thenEvery;
 };
 
 class TimerResolution : public MessageRetrieval, public ::testing::WithParamInterface<TimerCase> {};
 
-// No timer fires more often than once per TIMER_RESOLUTION_MS.
+// The first tick comes once the period has passed; later ones no more often
+// than once per TIMER_RESOLUTION_MS.
 TEST_P(TimerResolution, TicksOnVirtualTime) {
   const HWND window = MakePopup(0, 0, 50, 50);
+  session.pumpUntilIdle();
+  const DWORD start = GetTickCount();
   EXPECT_EQ(SetTimer(window, 200, GetParam().period, nullptr), 200);
-  session.pump(1000);
-  EXPECT_EQ(static_cast<int>(log.of({WM_TIMER}, window).size()), GetParam().ticksPerSecond);
+  std::vector<DWORD> times;
+  MSG msg;
+  while (times.size() < 3 && GetMessage(&msg, 0, 0, 0)) {
+    if (msg.message == WM_TIMER) times.push_back(msg.time - start);
+    DispatchMessage(&msg);
+  }
+  EXPECT_EQ(times[0], GetParam().firstTickAfter);
+  EXPECT_EQ(times[1] - times[0], GetParam().thenEvery);
+  EXPECT_EQ(times[2] - times[1], GetParam().thenEvery);
+
+  log.clear();
+  session.pump(1000 - times[2]);
+  EXPECT_EQ(static_cast<int>(log.of({WM_TIMER}, window).size()) + 3, GetParam().ticksPerSecond);
   for (const auto& tick : log.of({WM_TIMER})) EXPECT_EQ(tick.wParam, 200);
 }
 
+constexpr DWORD RESOLUTION = platform::TIMER_RESOLUTION_MS;
 INSTANTIATE_TEST_SUITE_P(Periods, TimerResolution,
-                         ::testing::Values(TimerCase{1, 1000 / platform::TIMER_RESOLUTION_MS},
-                                           TimerCase{platform::TIMER_RESOLUTION_MS, 1000 / platform::TIMER_RESOLUTION_MS},
-                                           TimerCase{50, 20}, TimerCase{1000, 1}));
+                         ::testing::Values(TimerCase{1, 1 + (1000 - 1) / RESOLUTION, 1, RESOLUTION},
+                                           TimerCase{RESOLUTION, 1000 / RESOLUTION, RESOLUTION, RESOLUTION},
+                                           TimerCase{50, 20, 50, 50}, TimerCase{250, 4, 250, 250}));
 
 TEST_F(MessageRetrieval, KillTimerStopsTheTicks) {
   const HWND window = MakePopup(0, 0, 50, 50);
