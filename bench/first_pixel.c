@@ -1,8 +1,12 @@
 /* Start to first pixel: runs a program and prints, in milliseconds, how long
  * after its exec the screen first shows a pixel that is neither black nor
- * what the screen showed before it started. The screen is grabbed through
- * shared memory (one copy in the X server, none over the socket) about
- * every POLL_INTERVAL_US; the program is ended once the pixel is seen.
+ * what the screen showed before it started. The X server reports every
+ * drawing on the screen (the DAMAGE extension, on the root window and its
+ * children); after each report the screen is grabbed through shared memory
+ * (one copy in the X server, none over the socket) and looked at, and the
+ * time of the report that brought the pixel is taken. Nothing is polled, so
+ * the X server is no busier than drawing makes it; the program is ended once
+ * the pixel is seen.
  *
  *   first_pixel TIMEOUT_SECONDS PROGRAM [ARGUMENT...]
  *
@@ -13,6 +17,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -24,7 +30,7 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { POLL_INTERVAL_US = 1000, EXIT_GRACE_MS = 2000 };
+enum { EXIT_GRACE_MS = 2000, CHILD_CHECK_MS = 50 };
 
 static double NowMs(void) {
   struct timespec now;
@@ -95,6 +101,14 @@ int main(int argc, char** argv) {
     fprintf(stderr, "first_pixel: no shared memory segment\n");
     return 2;
   }
+  int damageBase = 0, damageError = 0;
+  if (!XDamageQueryExtension(display, &damageBase, &damageError)) {
+    fprintf(stderr, "first_pixel: the X server does not report drawing (no DAMAGE extension)\n");
+    return 2;
+  }
+  /* Reported as a region that grows until subtracted: one event per stretch
+   * of drawing, however many requests it took. */
+  const Damage damage = XDamageCreate(display, root, XDamageReportNonEmpty);
   uint32_t* before = malloc(bytes);
   if (!before || !XShmGetImage(display, root, image, 0, 0, AllPlanes)) return 2;
   memcpy(before, image->data, bytes);
@@ -108,15 +122,27 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   int status = 1;
+  double reportedAt = -1; /* when the first report not yet looked at came */
   while (NowMs() - start < timeoutMs) {
-    if (!XShmGetImage(display, root, image, 0, 0, AllPlanes)) break;
-    if (ShowsNewPixel(image, before)) {
-      printf("%.1f\n", NowMs() - start);
-      status = 0;
-      break;
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == damageBase + XDamageNotify && reportedAt < 0) reportedAt = NowMs();
+    }
+    if (reportedAt >= 0) {
+      XDamageSubtract(display, damage, None, None);
+      if (!XShmGetImage(display, root, image, 0, 0, AllPlanes)) break;
+      if (ShowsNewPixel(image, before)) {
+        printf("%.1f\n", reportedAt - start);
+        status = 0;
+        break;
+      }
+      reportedAt = -1;
+      continue;
     }
     if (waitpid(child, NULL, WNOHANG) == child) return 1;
-    SleepUs(POLL_INTERVAL_US);
+    struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, CHILD_CHECK_MS);
   }
   EndChild(child);
   XShmDetach(display, &segment);

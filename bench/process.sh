@@ -80,7 +80,7 @@ add_tick_probe() {
 }
 
 [ -x "$QUIB" ] || { echo "process.sh: no $QUIB; build it first" >&2; exit 1; }
-cc -O2 -o "$PROBE" "$here/first_pixel.c" -lX11 -lXext
+cc -O2 -o "$PROBE" "$here/first_pixel.c" -lX11 -lXext -lXdamage
 cc -O2 -shared -fPIC -o "$COUNTER" "$here/count_points.c" -ldl
 
 # A settings directory whose quib.ini (Shift-JIS, as Windows wrote it) holds

@@ -68,9 +68,7 @@ void SaverTick(HWND window) {
   }
   const HDC dc = GetDC(window);
   if (scheduleState.patternCounter == 0) StartPattern(window, dc);
-  for (UINT i = 0; i < saverSettings.pointsPerTick; ++i) {
-    PlotStep(dc);
-    scheduleState.patternCounter = Add32(scheduleState.patternCounter, 1);
-  }
+  PlotSteps(dc, saverSettings.pointsPerTick);  // pointsPerTick times PlotStep, each counted
+  scheduleState.patternCounter = Add32(scheduleState.patternCounter, saverSettings.pointsPerTick);
   ReleaseDC(window, dc);
 }

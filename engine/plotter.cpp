@@ -49,20 +49,44 @@ std::int16_t TruncateOrZero(double v) {
   return TruncateToPixel(v, t) ? t : 0;
 }
 
-void AdvanceColour() {
-  ++plotState.colourRun;
-  if (plotState.colourRun < COLOUR_RUN_LENGTH) return;
-  plotState.colourRun = 0;
-  ++plotState.colourIndex;
-  if (plotState.colourIndex == SKIPPED_COLOUR) plotState.colourIndex = SKIPPED_COLOUR + 1;
-  if (plotState.colourIndex > LAST_COLOUR) plotState.colourIndex = FIRST_COLOUR;
+void AdvanceColour(PlotState& state) {
+  ++state.colourRun;
+  if (state.colourRun < COLOUR_RUN_LENGTH) return;
+  state.colourRun = 0;
+  ++state.colourIndex;
+  if (state.colourIndex == SKIPPED_COLOUR) state.colourIndex = SKIPPED_COLOUR + 1;
+  if (state.colourIndex > LAST_COLOUR) state.colourIndex = FIRST_COLOUR;
 }
 
-void AdvanceOrbit(const ParameterSet& set) {
-  const OrbitPoint next = StepOrbit(set.A, set.B, set.C, {plotState.x, plotState.y});
-  plotState.x = next.x;
-  plotState.y = next.y;
+void AdvanceOrbit(PlotState& state, const ParameterSet& set) {
+  const OrbitPoint next = StepOrbit(set.A, set.B, set.C, {state.x, state.y});
+  state.x = next.x;
+  state.y = next.y;
 }
+
+// One step of the plotter on `state`: maps the current point to a pixel,
+// which is drawn when it falls inside the area (true, and *pixel), and
+// advances the map. Inlined into both loops, so that PlotSteps keeps the
+// state in registers.
+inline bool Step(PlotState& state, const ParameterSet& set, PIXELPOINT& pixel) {
+  std::int16_t tx = 0;
+  std::int16_t ty = 0;
+  bool drawn = false;
+  if (TruncateToPixel(state.x * state.scaleX + 0.5, tx) && TruncateToPixel(state.y * state.scaleY + 0.5, ty)) {
+    const std::int16_t px = Wrap16(tx + state.offsetX);
+    const std::int16_t py = Wrap16(ty + state.offsetY);
+    if (state.left <= px && px < state.right && state.top <= py && py < state.bottom) {
+      AdvanceColour(state);
+      pixel = {px, py, COLOUR_TABLE[state.colourIndex]};
+      drawn = true;
+    }
+  }
+  AdvanceOrbit(state, set);
+  return drawn;
+}
+
+// Pixels handed to the device context together by PlotSteps.
+constexpr UINT PIXEL_BATCH = 512;
 
 }  // namespace
 
@@ -114,19 +138,23 @@ void PlotSetup(const RECT& area) {
 }
 
 void PlotStep(HDC dc) {
-  const ParameterSet& set = parameterStore.current;
-  std::int16_t tx = 0;
-  std::int16_t ty = 0;
-  if (TruncateToPixel(plotState.x * plotState.scaleX + 0.5, tx) &&
-      TruncateToPixel(plotState.y * plotState.scaleY + 0.5, ty)) {
-    const std::int16_t px = Wrap16(tx + plotState.offsetX);
-    const std::int16_t py = Wrap16(ty + plotState.offsetY);
-    if (plotState.left <= px && px < plotState.right && plotState.top <= py && py < plotState.bottom) {
-      AdvanceColour();
-      SetPixel(dc, px, py, COLOUR_TABLE[plotState.colourIndex]);
-    }
+  PIXELPOINT pixel{};
+  if (Step(plotState, parameterStore.current, pixel)) SetPixel(dc, pixel.x, pixel.y, pixel.colour);
+}
+
+void PlotSteps(HDC dc, UINT count) {
+  const ParameterSet set = parameterStore.current;
+  PlotState state = plotState;
+  std::array<PIXELPOINT, PIXEL_BATCH> batch;
+  UINT pixels = 0;
+  for (UINT i = 0; i < count; ++i) {
+    if (!Step(state, set, batch[pixels])) continue;
+    if (++pixels < PIXEL_BATCH) continue;
+    SetPixels(dc, batch.data(), pixels);
+    pixels = 0;
   }
-  AdvanceOrbit(set);
+  SetPixels(dc, batch.data(), pixels);
+  plotState = state;
 }
 
 void ResetPlotState() { plotState = {}; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -55,6 +56,8 @@ class ChangedArea {
     bounds_.right = std::max(bounds_.right, x + 1);
     bounds_.bottom = std::max(bounds_.bottom, y + 1);
   }
+  // Many pixels inside the surface, in order, as addPixel for each.
+  void addPixels(std::span<const ChangedPixel> pixels);
   // Another record's changes; of another size, its bounding rectangle.
   void add(const ChangedArea& other);
   void clear();
@@ -128,6 +131,12 @@ class Surface {
   void plot(int x, int y, std::uint32_t rgb) {
     row(y)[x] = rgb;
     changed_.addPixel(x, y, rgb);
+  }
+  // Many such pixels, in order: the stores first, in a loop of their own,
+  // so that the cache misses of scattered pixels overlap.
+  void plot(std::span<const ChangedPixel> pixels) {
+    for (const ChangedPixel& p : pixels) row(p.y)[p.x] = p.rgb;
+    changed_.addPixels(pixels);
   }
   std::uint32_t pixel(int x, int y) const;
   void fill(const Rect& rect, std::uint32_t rgb);

@@ -1,6 +1,9 @@
 // Pixels, rectangles and the text attributes of a device context.
 #include "platform/win16/gdi.h"
 
+#include <array>
+#include <span>
+
 #include "platform/gdi/brushes.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/painter.h"
@@ -28,6 +31,28 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   const COLORREF set = colour & COLOUR_MASK;
   context->surface->plot(sx, sy, platform::ColourToPixel(set));
   return set;
+}
+
+// The pixels go to the surface in chunks converted on the stack.
+void SetPixels(HDC dc, const PIXELPOINT* pixels, UINT count) {
+  constexpr UINT CHUNK = 512;
+  DeviceContext* context = FindDeviceContext(dc);
+  if (context == nullptr || context->surface == nullptr) return;
+  platform::Surface& surface = *context->surface;
+  const platform::Rect clip = context->clip.intersected(surface.bounds());
+  std::array<platform::ChangedPixel, CHUNK> chunk;
+  std::size_t kept = 0;
+  for (UINT i = 0; i < count; ++i) {
+    const int sx = pixels[i].x + context->originX;
+    const int sy = pixels[i].y + context->originY;
+    if (!clip.contains(sx, sy)) continue;
+    chunk[kept++] = {static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy),
+                     platform::ColourToPixel(pixels[i].colour & COLOUR_MASK)};
+    if (kept < CHUNK) continue;
+    surface.plot(std::span(chunk.data(), kept));
+    kept = 0;
+  }
+  surface.plot(std::span(chunk.data(), kept));
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {

@@ -18,6 +18,16 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
+
+// Not in Windows: many SetPixel calls at once, in their order, with the
+// device context looked up and the clip taken once, for a program that
+// plots thousands of points a tick.
+struct PIXELPOINT {
+  std::int16_t x;
+  std::int16_t y;
+  COLORREF colour;
+};
+void SetPixels(HDC dc, const PIXELPOINT* pixels, UINT count);
 COLORREF GetPixel(HDC dc, int x, int y);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 HGDIOBJ GetStockObject(int object);

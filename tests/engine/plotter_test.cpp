@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <string>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "params/parameter_store.h"
@@ -246,5 +249,87 @@ TEST_F(PlotterTest, ANewSetupRestartsTheOrbitInTheFirstColour) {
   EXPECT_EQ(plotState.colourIndex, 1);
   EXPECT_EQ(plotState.colourRun, 0);
 }
+
+// PlotSteps draws what as many PlotStep calls draw: the same pixels, in the
+// same order and colours, and leaves the same state behind.
+struct BatchCase {
+  const char* name;
+  ParameterSet set;
+  RECT area;
+  platform::Rect clip;  // the device context's, in surface coordinates
+  int origin;           // client (0, 0) at (origin, origin) of the surface
+  UINT count;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+
+class PlotStepsTest : public testing::TestWithParam<BatchCase> {
+ protected:
+  void TearDown() override { ReinitialiseParameterStore(); }
+
+  // The surface after `count` steps from a fresh setup, drawn by `draw`.
+  template <typename Plot>
+  platform::Surface Draw(Plot draw, PlotState& after) {
+    const BatchCase& c = GetParam();
+    ReinitialiseParameterStore();
+    SetCurrentParameters(c.set.scale, c.set.A, c.set.B, c.set.C);
+    PlotSetup(c.area);
+    platform::Surface surface(WIDTH, HEIGHT);
+    surface.keepChangedPoints(true);
+    surface.clearDirty();
+    const HDC dc = platform::CreateDeviceContext({&surface, 0, c.origin, c.origin, c.clip});
+    draw(dc, c.count);
+    platform::DestroyDeviceContext(dc);
+    after = plotState;
+    return surface;
+  }
+};
+
+TEST_P(PlotStepsTest, DrawsWhatAsManyPlotStepsDraw) {
+  PlotState one{};
+  PlotState batched{};
+  const platform::Surface bySteps = Draw(
+      [](HDC dc, UINT count) {
+        for (UINT i = 0; i < count; ++i) PlotStep(dc);
+      },
+      one);
+  const platform::Surface byBatch = Draw(PlotSteps, batched);
+
+  const std::vector<platform::ChangedPixel>* expected = bySteps.changedArea().points();
+  const std::vector<platform::ChangedPixel>* got = byBatch.changedArea().points();
+  ASSERT_TRUE(expected && got);
+  ASSERT_EQ(got->size(), expected->size());
+  for (std::size_t i = 0; i < expected->size(); ++i) {
+    EXPECT_EQ((*got)[i].x, (*expected)[i].x) << i;
+    EXPECT_EQ((*got)[i].y, (*expected)[i].y) << i;
+    EXPECT_EQ((*got)[i].rgb, (*expected)[i].rgb) << i;
+  }
+  EXPECT_EQ(byBatch.dirtyRect(), bySteps.dirtyRect());
+  EXPECT_EQ(byBatch.dirtyRects(), bySteps.dirtyRects());
+  for (int y = 0; y < HEIGHT; ++y)
+    for (int x = 0; x < WIDTH; ++x) ASSERT_EQ(byBatch.pixel(x, y), bySteps.pixel(x, y)) << x << "," << y;
+  // Bit for bit, NaN included.
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(batched.x), std::bit_cast<std::uint64_t>(one.x));
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(batched.y), std::bit_cast<std::uint64_t>(one.y));
+  EXPECT_EQ(batched.colourIndex, one.colourIndex);
+  EXPECT_EQ(batched.colourRun, one.colourRun);
+}
+
+constexpr platform::Rect WHOLE{0, 0, WIDTH, HEIGHT};
+const ParameterSet FIRST_SET{20.0, 4.0, 0.25, 0.1};  // the first built-in set
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlotStepsTest,
+    testing::Values(BatchCase{"Nothing", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 0},
+                    BatchCase{"OnePoint", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 1},
+                    BatchCase{"AroundABatch", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 513},
+                    // several colour runs of 2200 points
+                    BatchCase{"ManyColours", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 20000},
+                    BatchCase{"MostPointsOutsideTheArea", FIRST_SET, {100, 50, 300, 200}, WHOLE, 0, 5000},
+                    BatchCase{"ClippedByTheDeviceContext", FIRST_SET, {0, 0, WIDTH, HEIGHT}, {200, 100, 400, 300}, 0, 5000},
+                    BatchCase{"AnOriginInsideTheSurface", FIRST_SET, {0, 0, 400, 300}, {30, 30, 430, 330}, 30, 5000},
+                    BatchCase{"AnOrbitThatOverflows", {40.0, 1e200, 1e200, 0.0}, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 600},
+                    BatchCase{"AllPointsKept", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 65535}),
+    [](const testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
