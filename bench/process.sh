@@ -22,8 +22,9 @@
 #   threads   from /proc/<pid>/status at the end of the run
 #   stderr    lines the program wrote to stderr during the whole run
 #   start     exec to the first lit pixel that was not on the screen before,
-#             seen by bench/first_pixel polling the screen; measured in runs
-#             of their own (the polling costs the X server), median of
+#             seen by bench/first_pixel, which looks at the screen each time
+#             the X server reports drawing on it (DAMAGE); measured in runs
+#             of their own (each look copies the screen), median of
 #             PROCESS_BENCH_STARTS runs
 #
 # and `quib /c`: exec to the first painted pixel of the settings dialog.
