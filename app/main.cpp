@@ -17,8 +17,9 @@
 // 1 after the configure dialog is no failure), 1 for a bad command line, 2
 // when the program cannot start. The dialog font is needed only by dialogs:
 // the configure dialog opens it before its window, the saver right after
-// its first frame is on the screen (so it starts drawing sooner); without
-// it either ends with 2 and says why.
+// its first frame is on the screen (so it starts drawing sooner, and on the
+// Xlib backend without loading the SDL module, which draws the glyphs);
+// without it either ends with 2 and says why.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -38,9 +39,9 @@
 #include "platform/gdi/font.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
+#include "platform/sdl_module/sdl_module.h"
 #include "platform/user/first_frame.h"
 #include "platform/user/quit_request.h"
-#include "platform/ttf/ttf_rasterizer.h"
 #include "program/program.h"
 #include "resources/resources.h"
 #include "shell/entry.h"
@@ -82,9 +83,13 @@ std::string BackendName() {
 
 bool dialogFontMissing = false;
 
+// The glyph rasterizer, then the font.
 bool OpenDialogFont() {
   std::string error;
-  if (platform::LoadDialogFont(&error)) return true;
+  if (const platform::SdlModule* sdl = platform::OpenSdlModule(&error)) {
+    platform::InstallGlyphRasterizer(sdl->createGlyphRasterizer());
+    if (platform::LoadDialogFont(&error)) return true;
+  }
   std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
   return false;
 }
@@ -107,7 +112,6 @@ bool StartOnDesktop(bool saver) {
     return false;
   }
   platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
-  platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
   if (saver) {
     platform::RunAfterFirstFrame(LoadSaverDialogFont);
   } else if (!OpenDialogFont()) {

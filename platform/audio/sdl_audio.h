@@ -10,19 +10,21 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/audio/sound.h"
+
 namespace platform {
 
-class SdlAudio {
+class SdlAudio final : public Sound {
  public:
   SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
-  ~SdlAudio();
+  ~SdlAudio() override;
 
   // Replaces whatever is playing. False, and nothing played, when the image
   // is not a WAVE SDL can decode or the audio device failed, now or before.
-  bool play(const std::uint8_t* wave, std::size_t size);
-  void stop();
+  bool play(const std::uint8_t* wave, std::size_t size) override;
+  void stop() override;
 
  private:
   struct Device;

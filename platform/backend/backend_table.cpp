@@ -1,16 +1,37 @@
 #include "platform/backend/backend_table.h"
 
+#include <cstdlib>
 #include <utility>
 
-#include "platform/backend/sdl_backend.h"
 #include "platform/backend/x11/x11_backend.h"
+#include "platform/sdl_module/sdl_module.h"
 
 namespace platform {
 
 namespace {
 
-constexpr BackendEntry SDL_ENTRY = {"sdl", SdlBackendUsable, CreateSdlBackend};
-constexpr BackendEntry SAVER_SDL_ENTRY = {"sdl", SdlBackendUsable, CreateUnscaledSdlBackend};  // one point per pixel
+// Whether the environment names a display for SDL (X11 or Wayland), or
+// chooses SDL's video driver itself, as tests do.
+bool SdlBackendUsable() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  return false;
+}
+
+std::unique_ptr<Backend> SdlFromModule(std::string* error) {
+  const SdlModule* sdl = OpenSdlModule(error);
+  return sdl != nullptr ? sdl->createBackend(error) : nullptr;
+}
+
+std::unique_ptr<Backend> UnscaledSdlFromModule(std::string* error) {
+  const SdlModule* sdl = OpenSdlModule(error);
+  return sdl != nullptr ? sdl->createUnscaledBackend(error) : nullptr;
+}
+
+constexpr BackendEntry SDL_ENTRY = {"sdl", SdlBackendUsable, SdlFromModule};
+constexpr BackendEntry SAVER_SDL_ENTRY = {"sdl", SdlBackendUsable, UnscaledSdlFromModule};  // one point per pixel
 constexpr BackendEntry X11_ENTRY = {"x11", X11BackendUsable, CreateX11Backend};
 
 constexpr BackendEntry BACKENDS[] = {SDL_ENTRY, X11_ENTRY};

@@ -113,14 +113,6 @@ std::unique_ptr<Backend> StartSdlBackend(Scaling scaling, std::string* error) {
 
 }  // namespace
 
-bool SdlBackendUsable() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && value[0] != '\0') return true;
-  }
-  return false;
-}
-
 std::unique_ptr<Backend> CreateSdlBackend(std::string* error) { return StartSdlBackend(Scaling::Desktop, error); }
 
 std::unique_ptr<Backend> CreateUnscaledSdlBackend(std::string* error) { return StartSdlBackend(Scaling::None, error); }

@@ -25,9 +25,6 @@
 
 namespace platform {
 
-// Whether the environment names a display for SDL (X11 or Wayland), or
-// chooses SDL's video driver itself, as tests do.
-bool SdlBackendUsable();
 // Null, with the reason in *error, when no display can be opened. Dialogs
 // are scaled as the desktop says (sdl_scale.h); the saver's pattern keeps one
 // point per device pixel, on a backend left unscaled.

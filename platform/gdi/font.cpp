@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/core/cp932.h"
-#include "platform/gdi/font_finder.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/text_layout.h"
 
@@ -19,6 +18,7 @@ constexpr const char* DIALOG_FONT_LANGUAGE = "ja";
 constexpr int POINTS_PER_INCH = 72;
 constexpr int MIN_POINTS = 4;   // template sizes outside this range are clamped
 constexpr int MAX_POINTS = 72;
+constexpr const char* NO_RASTERIZER = "no glyph rasterizer is installed";
 constexpr std::string_view AVERAGE_SAMPLE = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 std::uint16_t CharacterKey(std::string_view character) {
@@ -59,7 +59,7 @@ const std::optional<FontFile>& DialogFontFile() {
   DialogFonts& fonts = Fonts();
   if (!fonts.searched) {
     fonts.searched = true;
-    fonts.file = FindFontFile(DIALOG_FONT_FAMILY, DIALOG_FONT_LANGUAGE);
+    if (fonts.rasterizer) fonts.file = fonts.rasterizer->find(DIALOG_FONT_FAMILY, DIALOG_FONT_LANGUAGE);
   }
   return fonts.file;
 }
@@ -69,6 +69,8 @@ const std::optional<FontFile>& DialogFontFile() {
 void InstallGlyphRasterizer(std::unique_ptr<GlyphRasterizer> rasterizer) {
   DialogFonts& fonts = Fonts();
   fonts.bySize.clear();
+  fonts.searched = false;
+  fonts.file.reset();
   fonts.rasterizer = std::move(rasterizer);
 }
 
@@ -80,7 +82,7 @@ Font::Font(const std::string& file, int faceIndex, int points, std::string* erro
   averageWidth_ = pixelSize_ / 2;
   GlyphRasterizer* rasterizer = InstalledGlyphRasterizer();
   if (rasterizer == nullptr) {
-    if (error != nullptr) *error = "no glyph rasterizer is installed";
+    if (error != nullptr) *error = NO_RASTERIZER;
     return;
   }
   if (file.empty()) return;
@@ -139,6 +141,10 @@ Font::Glyph Font::render(std::string_view character) const {
 }
 
 bool LoadDialogFont(std::string* error) {
+  if (InstalledGlyphRasterizer() == nullptr) {
+    if (error != nullptr) *error = NO_RASTERIZER;
+    return false;
+  }
   const std::optional<FontFile>& file = DialogFontFile();
   if (!file) {
     if (error != nullptr) {

@@ -1,6 +1,6 @@
-// The dialog font "ＭＳ ゴシック", found through fontconfig for the Japanese
-// language (IPAGothic on Debian) and drawn by the installed glyph rasterizer,
-// without antialiasing as on Windows 3.1. Text is CP932; it becomes a code
+// The dialog font "ＭＳ ゴシック", found for the Japanese language (IPAGothic
+// on Debian) and drawn by the installed glyph rasterizer, without
+// antialiasing as on Windows 3.1. Text is CP932; it becomes a code
 // point only here, per character, as glyphs are first rendered and then kept.
 #pragma once
 

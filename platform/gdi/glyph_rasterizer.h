@@ -1,11 +1,13 @@
-// Turning the characters of a font file into glyph images: the one service
-// that fonts take from outside the window system. The program installs an
-// implementation when it starts (SDL2_ttf, platform/ttf); without one, fonts
-// measure with the nominal half-width cell and draw nothing.
+// Finding font files and turning their characters into glyph images: the
+// one service that fonts take from outside the window system. The program
+// installs an implementation (fontconfig and SDL2_ttf, platform/ttf); without
+// one, no font file is found, and fonts measure with the nominal half-width
+// cell and draw nothing.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ struct GlyphImage {
   std::vector<std::uint8_t> coverage;
 };
 
+struct FontFile {
+  std::string path;
+  int faceIndex = 0;  // the face inside a collection file
+};
+
 // A font file opened at one size.
 class GlyphFace {
  public:
@@ -31,13 +38,18 @@ class GlyphFace {
 class GlyphRasterizer {
  public:
   virtual ~GlyphRasterizer() = default;
+  // The file of the family's font for a language, or when the family is not
+  // to be had, of any scalable font that covers the language; none when no
+  // font does.
+  virtual std::optional<FontFile> find(const std::string& familyUtf8, const std::string& language) = 0;
   // Null, with the reason in *error, when the file cannot be opened.
   virtual std::unique_ptr<GlyphFace> open(const std::string& file, int faceIndex, int points, int dpi,
                                           std::string* error) = 0;
 };
 
-// Replaces the installed rasterizer (null removes it); fonts opened before
-// are dropped and open again through the new one on next use.
+// Replaces the installed rasterizer (null removes it); fonts found and opened
+// before are dropped, and found and opened again through the new one on next
+// use.
 void InstallGlyphRasterizer(std::unique_ptr<GlyphRasterizer> rasterizer);
 GlyphRasterizer* InstalledGlyphRasterizer();
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include "platform/ttf/font_finder.h"
+
 namespace platform {
 
 namespace {
@@ -51,6 +53,10 @@ GlyphImage TtfFace::render(char32_t code) const {
 
 class TtfRasterizer final : public GlyphRasterizer {
  public:
+  std::optional<FontFile> find(const std::string& familyUtf8, const std::string& language) override {
+    return FindFontFile(familyUtf8, language);
+  }
+
   std::unique_ptr<GlyphFace> open(const std::string& file, int faceIndex, int points, int dpi,
                                   std::string* error) override {
     if (!TTF_WasInit() && TTF_Init() != 0) return fail(error, "cannot start the font renderer: ");

@@ -1,5 +1,6 @@
-// Glyphs drawn by SDL2_ttf from TrueType and OpenType files, without
-// antialiasing and with monochrome hinting, as Windows 3.1 drew its fonts.
+// Font files found through fontconfig, their glyphs drawn by SDL2_ttf
+// without antialiasing and with monochrome hinting, as Windows 3.1 drew its
+// fonts.
 #pragma once
 
 #include <memory>

@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/audio/sdl_audio.h"
 #include "platform/backend/x11/x11_display.h"
 #include "platform/backend/x11/x11_events.h"
 #include "platform/backend/x11/x11_guard.h"
 #include "platform/backend/x11/x11_window.h"
+#include "platform/sdl_module/sdl_module_sound.h"
 
 namespace platform {
 
@@ -92,8 +92,8 @@ class X11Backend final : public Backend {
   void setCursorVisible(bool visible) override;
   void setTextInput(bool enabled) override { textInput_ = enabled; }
 
-  bool playSound(const std::uint8_t* wave, std::size_t size) override { return audio_.play(wave, size); }
-  void stopSound() override { audio_.stop(); }
+  bool playSound(const std::uint8_t* wave, std::size_t size) override { return sound_->play(wave, size); }
+  void stopSound() override { sound_->stop(); }
 
  private:
   struct TopLevel {
@@ -140,7 +140,7 @@ class X11Backend final : public Backend {
   std::uint32_t lastFrame_ = 0;
   bool frameWaits_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  SdlAudio audio_;
+  std::unique_ptr<Sound> sound_ = CreateSdlModuleSound();
 };
 
 X11Backend::X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign)

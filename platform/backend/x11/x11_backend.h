@@ -1,4 +1,5 @@
-// The backend of an X11 desktop, on Xlib alone (sound on SDL's audio).
+// The backend of an X11 desktop, on Xlib alone (sound on SDL's audio, from
+// the SDL module once a sound is played).
 //
 // Own windows: the saver and every window in front of it (the password
 // prompt, its notice, message boxes, help) are kept out of the window

@@ -5,12 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+#include "platform/gdi/glyph_rasterizer.h"
 
-struct FontFile {
-  std::string path;
-  int faceIndex = 0;  // the face inside a collection file
-};
+namespace platform {
 
 std::optional<FontFile> FindFontFile(const std::string& familyUtf8, const std::string& language);
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/font_finder.h"
+#include "platform/ttf/font_finder.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,0 +1,39 @@
+// Everything the platform takes from SDL (the SDL backend, sound, glyphs and
+// the font search, with SDL2_ttf and fontconfig), behind one door. The quib
+// program loads it as the shared module quib-sdl.so the first time it is
+// needed, so that the saver on the Xlib backend starts without loading SDL
+// and the libraries under it; tests and tools have it linked in. Either way
+// the rest of the platform sees only the interfaces: Backend, Sound and
+// GlyphRasterizer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/sound.h"
+#include "platform/backend/backend.h"
+#include "platform/gdi/glyph_rasterizer.h"
+
+namespace platform {
+
+struct SdlModule {
+  // The program's version it was built with: a module of another build is
+  // not used.
+  const char* version;
+  // Null, with the reason in *error, when no display can be opened; the
+  // unscaled one keeps one point per device pixel (sdl_backend.h).
+  std::unique_ptr<Backend> (*createBackend)(std::string* error);
+  std::unique_ptr<Backend> (*createUnscaledBackend)(std::string* error);
+  std::unique_ptr<Sound> (*createSound)();
+  std::unique_ptr<GlyphRasterizer> (*createGlyphRasterizer)();
+};
+
+// The module, loaded on the first call. Null, with the reason in *error,
+// when it cannot be; every later call gives the same answer without trying
+// again.
+const SdlModule* OpenSdlModule(std::string* error);
+
+}  // namespace platform
+
+// The module's one entry point, looked up by this name.
+extern "C" const platform::SdlModule* quib_sdl_module();
