@@ -86,10 +86,13 @@ bool dialogFontMissing = false;
 // The glyph rasterizer, then the font.
 bool OpenDialogFont() {
   std::string error;
-  if (const platform::SdlModule* sdl = platform::OpenSdlModule(&error)) {
-    platform::InstallGlyphRasterizer(sdl->createGlyphRasterizer());
-    if (platform::LoadDialogFont(&error)) return true;
+  const platform::SdlModule* sdl = platform::OpenSdlModule(&error);
+  if (sdl == nullptr) {
+    std::fprintf(stderr, "%s: no glyphs for the dialog font: %s\n", APPLICATION_NAME, error.c_str());
+    return false;
   }
+  platform::InstallGlyphRasterizer(sdl->createGlyphRasterizer());
+  if (platform::LoadDialogFont(&error)) return true;
   std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
   return false;
 }

@@ -1,6 +1,7 @@
 # What `make install` puts where, and the Debian package made of it.
 #
 #   bin/quib                                   the program
+#   lib/quib/quib-sdl.so                       its SDL module, loaded from there
 #   libexec/xscreensaver/quib                  the same, where XScreenSaver looks for hacks
 #   share/xscreensaver/config/quib.xml         its settings for xscreensaver-settings
 #   share/man/man6/quib.6                      the manual page
@@ -8,8 +9,6 @@
 #   share/icons/hicolor/<size>/apps/quib.png   icons drawn by the plotter at each size
 #   share/doc/quib/copyright                   the licence
 #   bin/quib-wallpaper, bin/quib-explore       the wallpaper tools, with their manual pages
-include(GNUInstallDirs)
-
 set(QUIB_ICON_SIZES 32 48 128 256)
 # Tools installed beside the program, each with its manual page
 # docs/man/<tool>.1, when they are part of the build.
@@ -36,6 +35,7 @@ endforeach()
 add_custom_target(quib_icons ALL DEPENDS ${icon_files})
 
 install(TARGETS quib RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quib_sdl_module LIBRARY DESTINATION ${QUIB_SDL_MODULE_INSTALL_DIR})
 foreach(tool ${QUIB_INSTALLED_TOOLS})
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -20,13 +20,21 @@ bool SdlBackendUsable() {
   return false;
 }
 
+// The SDL module, or null with the reason in *error.
+const SdlModule* SdlModuleOrReason(std::string* error) {
+  std::string reason;
+  const SdlModule* sdl = OpenSdlModule(&reason);
+  if (sdl == nullptr && error != nullptr) *error = "the SDL backend cannot start: " + reason;
+  return sdl;
+}
+
 std::unique_ptr<Backend> SdlFromModule(std::string* error) {
-  const SdlModule* sdl = OpenSdlModule(error);
+  const SdlModule* sdl = SdlModuleOrReason(error);
   return sdl != nullptr ? sdl->createBackend(error) : nullptr;
 }
 
 std::unique_ptr<Backend> UnscaledSdlFromModule(std::string* error) {
-  const SdlModule* sdl = OpenSdlModule(error);
+  const SdlModule* sdl = SdlModuleOrReason(error);
   return sdl != nullptr ? sdl->createUnscaledBackend(error) : nullptr;
 }
 

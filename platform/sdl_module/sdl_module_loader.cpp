@@ -50,7 +50,7 @@ std::string DlError() {
 
 LoadResult Load() {
   const std::filesystem::path program = ProgramFile();
-  if (program.empty()) return {nullptr, "the program's own file is unknown, so " QUIB_SDL_MODULE_FILE " is not found"};
+  if (program.empty()) return {nullptr, "the program's own file, beside which the SDL module is, is unknown"};
   std::string tried;
   for (const std::filesystem::path& place : ModulePlaces(program)) {
     const std::string path = place.string();
@@ -59,16 +59,16 @@ LoadResult Load() {
       continue;
     }
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) return {nullptr, "cannot load " + path + ": " + DlError()};
+    if (handle == nullptr) return {nullptr, "cannot load the SDL module: " + DlError()};
     auto entry = reinterpret_cast<const SdlModule* (*)()>(::dlsym(handle, ENTRY_POINT));
     if (entry == nullptr) return {nullptr, path + " is not the program's SDL module: " + DlError()};
     const SdlModule* module = entry();
     if (std::string(module->version) != QUIB_VERSION) {
-      return {nullptr, path + " is of version " + module->version + ", the program of " QUIB_VERSION};
+      return {nullptr, "the SDL module " + path + " is of version " + module->version + ", the program of " QUIB_VERSION};
     }
     return {module, ""};
   }
-  return {nullptr, "there is no " + tried};
+  return {nullptr, "there is no SDL module (" + tried + ")"};
 }
 
 }  // namespace

@@ -270,6 +270,28 @@ e2e_expect_drawing() {
   e2e_note "the pattern is being drawn ($lit_first, then $lit_second lit pixels)"
 }
 
+# The program given (an installed or packaged copy) runs as from the build:
+# `quib /c` shows the settings dialog, with the SDL module loaded, and
+# `quib /s` covers the screen, draws (its dialog font from the module after
+# its first frame) and ends on a key with 0.
+e2e_expect_program_runs() {
+  local quib=$1 pid status=0
+  e2e_start "$quib" /c
+  pid=$E2E_LAST_PID
+  e2e_wait_titled quib 壁紙の設定 >/dev/null
+  grep -q '/quib-sdl\.so$' "/proc/$pid/maps" || e2e_fail "$quib /c shows its dialog without the SDL module"
+  kill "$pid"
+  e2e_wait_exit "$pid" || true
+  e2e_start "$quib" /s
+  pid=$E2E_LAST_PID
+  e2e_wait_covered "$pid"
+  e2e_expect_drawing
+  xdotool key space
+  e2e_wait_exit "$pid" || status=$?
+  [ "$status" -eq 0 ] || e2e_fail "$quib /s ended with status $status"
+  e2e_note "$quib shows the settings dialog and draws as the saver"
+}
+
 # The check of the helpers themselves, when this file is run rather than sourced.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail

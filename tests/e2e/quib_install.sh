@@ -4,7 +4,8 @@
 # only those) in install_manifest.txt for `make uninstall`, and the files
 # pass their own checkers: desktop-file-validate, xmllint, man --warnings.
 # The options in quib.xml are options quib accepts; the wallpaper tools come
-# with their manual pages. Needs no display.
+# with their manual pages. The installed program shows its dialog and draws
+# as the saver, with its SDL module found where it was installed.
 set -euo pipefail
 build=${1:?usage: quib_install.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -17,6 +18,7 @@ root="$dest$prefix"
 
 expected=(
   bin/quib
+  lib/quib/quib-sdl.so
   libexec/xscreensaver/quib
   share/xscreensaver/config/quib.xml
   share/man/man6/quib.6
@@ -96,3 +98,9 @@ for size in 32 48 128 256; do
   [ "$(e2e_lit_percent "$icon")" -ge 10 ] || e2e_fail "the ${size}px icon is almost black"
 done
 e2e_note "the icons have their sizes and show a pattern"
+
+# The installed program, run from there: it finds its module beside it
+# (bin/../lib/quib), not in the build.
+e2e_start_x
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+e2e_expect_program_runs "$root/bin/quib"

@@ -2,7 +2,8 @@
 # The Debian package that `make deb` makes: CPack's DEB generator puts the
 # installed files under /usr, the version is the program's own, and the
 # dependencies name the shared libraries' packages (found by
-# dpkg-shlibdeps) and the Japanese font. Needs no display.
+# dpkg-shlibdeps, the SDL module's included) and the Japanese font. The
+# packaged program, unpacked, shows its dialog and draws as the saver.
 set -euo pipefail
 build=${1:?usage: quib_package.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -22,10 +23,15 @@ done
 e2e_note "$(basename "$deb") depends on: $depends"
 
 dpkg-deb -c "$deb" | awk '{ if ($7 == "->") print $6, $7, $8; else print $6 }' >"$E2E_TMP/contents"
-for file in ./usr/bin/quib ./usr/share/xscreensaver/config/quib.xml ./usr/share/man/man6/quib.6 \
+for file in ./usr/bin/quib ./usr/lib/quib/quib-sdl.so ./usr/share/xscreensaver/config/quib.xml ./usr/share/man/man6/quib.6 \
   ./usr/share/applications/quib.desktop ./usr/share/icons/hicolor/256x256/apps/quib.png ./usr/share/doc/quib/copyright; do
   grep -q "^$file\$" "$E2E_TMP/contents" || e2e_fail "the package lacks $file"
 done
 grep -qx './usr/libexec/xscreensaver/quib -> ../../bin/quib' "$E2E_TMP/contents" ||
   e2e_fail "the package's hack is not a link to the program"
 e2e_note "the package holds the program, its hack link and its files under /usr"
+
+dpkg-deb -x "$deb" "$E2E_TMP/unpacked"
+e2e_start_x
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+e2e_expect_program_runs "$E2E_TMP/unpacked/usr/bin/quib"

@@ -20,10 +20,11 @@ fi
 quib=$(readlink -f "$build/quib")
 if [ -n "${as_user[*]}" ]; then
   # The build may sit under a folder only its owner can enter (a clone in
-  # a mktemp directory): the daemon's user runs its own copy.
+  # a mktemp directory): the daemon's user runs its own copy, with its SDL
+  # module beside it.
   mkdir -p "$E2E_TMP/bin"
-  cp "$quib" "$E2E_TMP/bin/quib"
-  chmod 755 "$E2E_TMP/bin" "$E2E_TMP/bin/quib"
+  cp "$quib" "$(dirname "$quib")/quib-sdl.so" "$E2E_TMP/bin/"
+  chmod 755 "$E2E_TMP/bin" "$E2E_TMP/bin/quib" "$E2E_TMP/bin/quib-sdl.so"
   quib="$E2E_TMP/bin/quib"
 fi
 cat >"$home/.xscreensaver" <<SETTINGS

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The saver on the Xlib backend runs without loading SDL: quib --root draws
+# with neither SDL nor fontconfig in the process, which loads the SDL module
+# only for what needs it. Without the module beside it, the program still
+# runs where it can: the saver draws and is silent after one line on
+# stderr, the SDL backend does not start and says why, and the saver ends
+# with 2 after its first frame, as without the dialog font.
+set -euo pipefail
+build=${1:?usage: sdl_module.sh BUILD_DIR}
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_x
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+unset XSCREENSAVER_WINDOW
+[ -f "$build/quib-sdl.so" ] || e2e_fail "the build has no quib-sdl.so beside quib"
+
+e2e_start "$build/quib" -root --no-sound
+quib=$E2E_LAST_PID
+e2e_wait_covered "$quib"
+e2e_expect_drawing
+loaded=$(grep -oE '/lib(SDL2|SDL2_ttf|fontconfig)[^/]*\.so[^/]*$|/quib-sdl\.so$' "/proc/$quib/maps" | sort -u | tr '\n' ' ' || true)
+[ -z "$loaded" ] || e2e_fail "quib -root drawing has loaded $loaded"
+kill -TERM "$quib"
+e2e_wait_exit "$quib" || e2e_fail "quib -root did not end with 0"
+e2e_note "quib -root draws without SDL, SDL2_ttf, fontconfig or the module"
+
+# The program alone, without its module.
+mkdir -p "$E2E_TMP/alone"
+cp "$build/quib" "$E2E_TMP/alone/quib"
+alone="$E2E_TMP/alone/quib"
+
+# Five ticks a pattern: a switch sound every tenth of a second, and a
+# screen cleared as often.
+e2e_start "$alone" -root --points-per-pattern 10 --points-per-tick 2000
+quib=$E2E_LAST_PID
+e2e_wait_covered "$quib"
+sleep 2
+e2e_screenshot "$E2E_TMP/switching.png"
+[ "$(e2e_lit_pixels "$E2E_TMP/switching.png")" -gt 0 ] || e2e_fail "quib -root without its module draws nothing"
+kill -TERM "$quib"
+e2e_wait_exit "$quib" || e2e_fail "quib -root without its module did not end with 0"
+log="$E2E_TMP/quib.log"
+[ "$(grep -c '' "$log")" -eq 1 ] || e2e_fail "without the module, stderr is not one line: $(cat "$log")"
+grep -q '^quib: no sound: .*quib-sdl\.so' "$log" || e2e_fail "without the module, stderr says: $(cat "$log")"
+e2e_note "without its module the saver draws in silence: $(cat "$log")"
+
+status=0
+QUIB_BACKEND=sdl timeout "$E2E_TIMEOUT" "$alone" /s >/dev/null 2>"$E2E_TMP/sdl.log" || status=$?
+[ "$status" -eq 2 ] || e2e_fail "QUIB_BACKEND=sdl quib /s without the module ended with $status, not 2"
+grep -q 'quib-sdl\.so' "$E2E_TMP/sdl.log" || e2e_fail "the SDL backend's failure does not name the module: $(cat "$E2E_TMP/sdl.log")"
+e2e_note "without its module the SDL backend does not start: $(cat "$E2E_TMP/sdl.log")"
+
+status=0
+timeout "$E2E_TIMEOUT" "$alone" /s >/dev/null 2>"$E2E_TMP/saver.log" || status=$?
+[ "$status" -eq 2 ] || e2e_fail "quib /s without the module ended with $status, not 2"
+grep -q 'dialog font.*quib-sdl\.so' "$E2E_TMP/saver.log" || e2e_fail "quib /s without the module says: $(cat "$E2E_TMP/saver.log")"
+e2e_note "without its module quib /s ends with 2: $(cat "$E2E_TMP/saver.log")"
