@@ -7,15 +7,20 @@
 #   CPU       utime+stime deltas from /proc/<pid>/stat of the program and of
 #             the X server, in % of one core, after a warm-up (so start-up
 #             is not counted), over PROCESS_BENCH_SECONDS
-#   points/s  points drawn a second. hopalong's are counted: it sends each
-#             frame's points in one XFillRectangles call, which
-#             bench/count_points (LD_PRELOAD) adds up; it draws a frame and
-#             then waits -delay, so it runs below 1/delay frames a second.
-#             QUIB's are its points per tick times its ticks, counted with
+#   points/s  points a second. Sent points are counted by bench/count_points
+#             (LD_PRELOAD), which adds up the points of every XDrawPoints
+#             call and the rectangles of every XFillRectangles call: hopalong
+#             sends every point it plots, each frame's in one
+#             XFillRectangles call (and then waits -delay, so it runs below
+#             1/delay frames a second). QUIB draws only the points that land
+#             on its window, so at the maximum its plotted points are counted
+#             instead, as its points per tick times its ticks, counted with
 #             perf on a uprobe of its tick function (SaverTick) where perf
 #             can (root, linux-perf); else the nominal 62.5 ticks a second,
 #             an upper bound (its timer is due 16 ms after each tick is
-#             taken), and the table says so.
+#             taken), and the table says so. The probe costs QUIB a trap a
+#             tick, which is why the default run (whose goal is CPU alone)
+#             counts sent points instead.
 #   ns/point  program plus X server CPU per point drawn, at that rate
 #   wakeups   voluntary context switches a second, summed over the threads
 #   peak MB   VmHWM from /proc/<pid>/status at the end of the run
@@ -212,7 +217,7 @@ have_hopalong=
 
 add_tick_probe
 for size in $SIZES; do
-  record quib-default "$size" "ticks:$DEFAULT_POINTS_PER_TICK" "$scratch/default" "$QUIB" /s
+  record quib-default "$size" "$DRAWN" "$scratch/default" "$QUIB" /s
   record quib-max "$size" "ticks:$MAX_POINTS_PER_TICK" "$scratch/max" "$QUIB" /s
   if [ -n "$have_hopalong" ]; then
     record hopalong-default "$size" "$DRAWN" "$scratch/default" "$HOPALONG" -root
@@ -228,9 +233,9 @@ echo
 echo "Whole-process figures: medians of $REPEATS run(s) of ${RUN_SECONDS} s after ${WARMUP_SECONDS} s of warm-up; start: median of $STARTS."
 echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo), $(uname -r)."
 if [ -n "$tick_event" ]; then
-  echo "Points/s: hopalong's counted as drawn, QUIB's from its ticks counted with perf."
+  echo "Points/s: as sent (hopalong; QUIB at the default), QUIB's at the maximum from its ticks counted with perf."
 else
-  echo "Points/s: hopalong's counted as drawn, QUIB's nominal ($NOMINAL_TICKS_PER_SECOND ticks a second; perf unavailable)."
+  echo "Points/s: as sent (hopalong; QUIB at the default), QUIB's at the maximum nominal ($NOMINAL_TICKS_PER_SECOND ticks a second; perf unavailable)."
 fi
 echo
 awk '

@@ -137,6 +137,7 @@ class X11Backend final : public Backend {
   bool textInput_ = false;
   HWND pendingFocus_ = 0;  // to be focused once it is mapped
   unsigned long flushedBefore_ = 0;  // the request number after the last flush
+  std::uint32_t lastRead_ = NO_DEADLINE;  // when the connection was last read (now())
   std::uint32_t lastFrame_ = 0;
   bool frameWaits_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -284,10 +285,12 @@ std::optional<InputEvent> X11Backend::waitEvent(std::uint32_t deadline) {
 }
 
 // Looks at the connection without sending anything: what was drawn goes
-// out when the program next waits.
+// out when the program next waits. A connection already read in this
+// millisecond is not read again (what came since is read at the next wait),
+// so that the timer message taken right after a wait costs no system call.
 std::optional<InputEvent> X11Backend::pollEvent() {
   if (std::optional<InputEvent> event = nextEvent()) return event;
-  if (!readConnection(0)) return std::nullopt;
+  if (now() == lastRead_ || !readConnection(0)) return std::nullopt;
   return nextEvent();
 }
 
@@ -311,7 +314,9 @@ bool X11Backend::waitForConnection(int timeoutMs) {
 // into Xlib's queue.
 bool X11Backend::readConnection(int timeoutMs) {
   pollfd connection{display_->fd(), POLLIN, 0};
-  if (poll(&connection, 1, timeoutMs) <= 0) return false;
+  const int ready = poll(&connection, 1, timeoutMs);
+  lastRead_ = now();
+  if (ready <= 0) return false;
   XEventsQueued(display_->get(), QueuedAfterReading);
   return true;
 }
