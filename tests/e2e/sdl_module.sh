@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The saver on the Xlib backend runs without loading SDL: quib --root draws
-# with neither SDL nor fontconfig in the process, which loads the SDL module
-# only for what needs it. Without the module beside it, the program still
+# with neither SDL nor fontconfig in the process (nor libXcursor, which Xlib
+# loads for cursors made its way), which loads the SDL module only for what
+# needs it. Without the module beside it, the program still
 # runs where it can: the saver draws and is silent after one line on
 # stderr, the SDL backend does not start and says why, and the saver ends
 # with 2 after its first frame, as without the dialog font.
@@ -18,11 +19,11 @@ e2e_start "$build/quib" -root --no-sound
 quib=$E2E_LAST_PID
 e2e_wait_covered "$quib"
 e2e_expect_drawing
-loaded=$(grep -oE '/lib(SDL2|SDL2_ttf|fontconfig)[^/]*\.so[^/]*$|/quib-sdl\.so$' "/proc/$quib/maps" | sort -u | tr '\n' ' ' || true)
+loaded=$(grep -oE '/lib(SDL2|SDL2_ttf|fontconfig|Xcursor)[^/]*\.so[^/]*$|/quib-sdl\.so$' "/proc/$quib/maps" | sort -u | tr '\n' ' ' || true)
 [ -z "$loaded" ] || e2e_fail "quib -root drawing has loaded $loaded"
 kill -TERM "$quib"
 e2e_wait_exit "$quib" || e2e_fail "quib -root did not end with 0"
-e2e_note "quib -root draws without SDL, SDL2_ttf, fontconfig or the module"
+e2e_note "quib -root draws without SDL, SDL2_ttf, fontconfig, libXcursor or the module"
 
 # The program alone, without its module.
 mkdir -p "$E2E_TMP/alone"

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/backend/x11/x11_cursor.h"
 #include "platform/backend/x11/x11_display.h"
 #include "platform/backend/x11/x11_events.h"
 #include "platform/backend/x11/x11_guard.h"
@@ -43,15 +44,6 @@ std::string Latin1ToUtf8(const char* text, int length) {
     }
   }
   return utf8;
-}
-
-Cursor BlankCursor(Display* display, ::Window root) {
-  static const char EMPTY[1] = {0};
-  Pixmap bitmap = XCreateBitmapFromData(display, root, EMPTY, 1, 1);
-  XColor black{};
-  Cursor cursor = XCreatePixmapCursor(display, bitmap, bitmap, &black, &black, 0, 0);
-  XFreePixmap(display, bitmap);
-  return cursor;
 }
 
 // The window XScreenSaver hands its hacks, when it does.
@@ -149,7 +141,7 @@ X11Backend::X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11W
       foreign_(std::move(foreign)),
       drawsIntoForeign_(foreign_ != nullptr),
       guard_(*display_),
-      blankCursor_(BlankCursor(display_->get(), display_->root())) {
+      blankCursor_(CreateBlankCursor(display_->get(), display_->root())) {
   if (foreign_) WatchForeignWindow(foreign_->id());
   refreshPressedKeys();
 }

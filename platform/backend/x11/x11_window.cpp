@@ -27,6 +27,10 @@ void SetUtf8Property(Display* display, ::Window window, Atom property, Atom utf8
                   reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
 }
 
+bool IsAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 void SetAtomProperty(Display* display, ::Window window, Atom property, Atom value) {
   XChangeProperty(display, window, property, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&value),
                   1);
@@ -139,8 +143,15 @@ void X11Window::setTitle(const std::string& titleUtf8) {
   if (foreign_) return;
   const X11Atoms& atoms = display_.atoms();
   SetUtf8Property(display_.get(), window_, atoms.netWmName, atoms.utf8String, titleUtf8);
-  // WM_NAME for window managers that read only it: the title as the
-  // locale's text when Xlib can convert it.
+  // WM_NAME for window managers that read only it: an ASCII title as it is
+  // (a STRING), any other as the locale's text when Xlib can convert it.
+  // Xlib's conversion first reads its locale database, which the saver's
+  // empty title need not wait for.
+  if (IsAscii(titleUtf8)) {
+    XChangeProperty(display_.get(), window_, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(titleUtf8.data()), static_cast<int>(titleUtf8.size()));
+    return;
+  }
   char* list[] = {const_cast<char*>(titleUtf8.c_str())};
   XTextProperty text{};
   if (Xutf8TextListToTextProperty(display_.get(), list, 1, XStdICCTextStyle, &text) >= Success) {
