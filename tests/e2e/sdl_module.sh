@@ -5,7 +5,8 @@
 # needs it. Without the module beside it, the program still
 # runs where it can: the saver draws and is silent after one line on
 # stderr, the SDL backend does not start and says why, and the saver ends
-# with 2 after its first frame, as without the dialog font.
+# with 2 after its first frame, as without the dialog font. A file in the
+# module's place that is not this build's module is refused.
 set -euo pipefail
 build=${1:?usage: sdl_module.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -56,3 +57,24 @@ timeout "$E2E_TIMEOUT" "$alone" /s >/dev/null 2>"$E2E_TMP/saver.log" || status=$
 [ "$status" -eq 2 ] || e2e_fail "quib /s without the module ended with $status, not 2"
 grep -q 'dialog font.*quib-sdl\.so' "$E2E_TMP/saver.log" || e2e_fail "quib /s without the module says: $(cat "$E2E_TMP/saver.log")"
 e2e_note "without its module quib /s ends with 2: $(cat "$E2E_TMP/saver.log")"
+
+# A file in the module's place that is not this program's module is refused
+# before anything in it is called, with the reason.
+echo 'not a shared object' >"$E2E_TMP/text"
+refused=(
+  "$build/libstale_sdl_module.so|is of version 0.0.0-stale, the program of"
+  "$(ldconfig -p | awk '/libXau\.so\.6 .*x86-64/ { print $NF; exit }')|is not the program's SDL module"
+  "$E2E_TMP/text|cannot load the SDL module"
+)
+for case in "${refused[@]}"; do
+  module=${case%%|*}
+  reason=${case#*|}
+  [ -f "$module" ] || e2e_fail "no $module to put in the module's place"
+  cp "$module" "$E2E_TMP/alone/quib-sdl.so"
+  status=0
+  QUIB_BACKEND=sdl timeout "$E2E_TIMEOUT" "$alone" /s >/dev/null 2>"$E2E_TMP/refused.log" || status=$?
+  [ "$status" -eq 2 ] || e2e_fail "with $(basename "$module") as its module, QUIB_BACKEND=sdl quib /s ended with $status"
+  grep -qF "$reason" "$E2E_TMP/refused.log" ||
+    e2e_fail "with $(basename "$module") as its module, stderr lacks '$reason': $(cat "$E2E_TMP/refused.log")"
+done
+e2e_note "a stale module, another library and a text file in the module's place are refused with their reasons"
