@@ -63,6 +63,7 @@ LoadResult Load() {
     auto entry = reinterpret_cast<const SdlModule* (*)()>(::dlsym(handle, ENTRY_POINT));
     if (entry == nullptr) return {nullptr, path + " is not the program's SDL module: " + DlError()};
     const SdlModule* module = entry();
+    if (module == nullptr || module->version == nullptr) return {nullptr, path + " gives no SDL module"};
     if (std::string(module->version) != QUIB_VERSION) {
       return {nullptr, "the SDL module " + path + " is of version " + module->version + ", the program of " QUIB_VERSION};
     }
