@@ -58,34 +58,73 @@ std::vector<std::uint8_t> WaveHeader() {
   return header;
 }
 
-double NoteAt(const ChimeNote& note, double time) {
-  const double t = time - note.start;
-  if (t < 0) return 0;
-  const double envelope = std::min(1.0, t / ATTACK_SECONDS) * std::exp(-t / DECAY_SECONDS);
-  double wave = 0;
-  double harmonic = 1;
-  for (const double level : HARMONIC_LEVELS) {
-    wave += level * std::sin(2 * std::numbers::pi * note.frequency * harmonic * t);
-    harmonic += 1;
+// A sine of a fixed frequency, sample by sample, by the recurrence
+// s[k+1] = 2·cos(w)·s[k] − s[k−1]: a multiplication and a subtraction a
+// sample instead of a call of sin, so that the chime is made in a fraction
+// of a millisecond as the program starts.
+class Sine {
+ public:
+  Sine(double frequency, double firstTime) {
+    const double w = 2 * std::numbers::pi * frequency / SAMPLE_RATE;
+    const double phase = 2 * std::numbers::pi * frequency * firstTime;
+    twoCosine_ = 2 * std::cos(w);
+    current_ = std::sin(phase);
+    previous_ = std::sin(phase - w);
   }
-  return note.level * envelope * wave / HARMONIC_SUM;
+  double next() {
+    const double value = current_;
+    current_ = twoCosine_ * current_ - previous_;
+    previous_ = value;
+    return value;
+  }
+
+ private:
+  double twoCosine_;
+  double current_;
+  double previous_;
+};
+
+constexpr double TimeOf(std::uint32_t index) { return static_cast<double>(index) / SAMPLE_RATE; }
+
+// Adds a note, from its start on, to the samples (-1 ... 1): a soft attack,
+// a few harmonics and an exponential decay.
+void AddNote(std::vector<double>& samples, const ChimeNote& note) {
+  std::uint32_t first = 0;
+  while (first < SAMPLE_BYTES && TimeOf(first) < note.start) ++first;
+  if (first == SAMPLE_BYTES) return;
+  std::vector<Sine> harmonics;
+  double harmonic = 1;
+  for (std::size_t h = 0; h < std::size(HARMONIC_LEVELS); ++h, harmonic += 1)
+    harmonics.emplace_back(note.frequency * harmonic, TimeOf(first) - note.start);
+  const double decayStep = std::exp(-1.0 / (SAMPLE_RATE * DECAY_SECONDS));
+  double decay = std::exp(-(TimeOf(first) - note.start) / DECAY_SECONDS);
+  for (std::uint32_t i = first; i < SAMPLE_BYTES; ++i, decay *= decayStep) {
+    const double t = TimeOf(i) - note.start;
+    double wave = 0;
+    for (std::size_t h = 0; h < harmonics.size(); ++h) wave += HARMONIC_LEVELS[h] * harmonics[h].next();
+    samples[i] += note.level * std::min(1.0, t / ATTACK_SECONDS) * decay * wave / HARMONIC_SUM;
+  }
 }
 
-std::uint8_t ChimeSample(std::uint32_t index) {
-  const double time = static_cast<double>(index) / SAMPLE_RATE;
-  const double remaining = static_cast<double>(SAMPLE_BYTES - index) / SAMPLE_RATE;
-  double value = 0;
-  for (const ChimeNote& note : NOTES) value += NoteAt(note, time);
-  value *= std::min(1.0, remaining / FADE_OUT_SECONDS);
-  const double sample = std::clamp(SILENCE + PEAK * value, 0.0, 255.0);
-  return static_cast<std::uint8_t>(std::lround(sample));
+// The two notes, faded out over the last FADE_OUT_SECONDS, as 8-bit samples.
+std::vector<std::uint8_t> ChimeSamples() {
+  std::vector<double> mixed(SAMPLE_BYTES, 0.0);
+  for (const ChimeNote& note : NOTES) AddNote(mixed, note);
+  std::vector<std::uint8_t> samples;
+  samples.reserve(SAMPLE_BYTES);
+  for (std::uint32_t i = 0; i < SAMPLE_BYTES; ++i) {
+    const double remaining = static_cast<double>(SAMPLE_BYTES - i) / SAMPLE_RATE;
+    const double value = mixed[i] * std::min(1.0, remaining / FADE_OUT_SECONDS);
+    samples.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(SILENCE + PEAK * value, 0.0, 255.0))));
+  }
+  return samples;
 }
 
 }  // namespace
 
 void RegisterSwitchSound(platform::ResourceTable& table) {
   std::vector<std::uint8_t> wave = WaveHeader();
-  wave.reserve(wave.size() + SAMPLE_BYTES);
-  for (std::uint32_t i = 0; i < SAMPLE_BYTES; ++i) wave.push_back(ChimeSample(i));
+  const std::vector<std::uint8_t> samples = ChimeSamples();
+  wave.insert(wave.end(), samples.begin(), samples.end());
   table.addData("WAVE", "Sound", std::move(wave));
 }

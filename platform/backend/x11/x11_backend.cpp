@@ -521,6 +521,7 @@ void X11Backend::coverOtherMonitors(TopLevel& top) {
     X11WindowOptions options;
     options.screenRect = monitors[i];
     options.overrideRedirect = top.guarded;
+    options.blackBackground = true;
     std::unique_ptr<X11Window> cover = X11Window::Create(*display_, options);
     applyCursor(*cover);
     if (top.guarded) guard_.guard(cover->id(), true);

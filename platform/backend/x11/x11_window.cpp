@@ -89,9 +89,10 @@ std::unique_ptr<X11Window> X11Window::Create(X11Display& display, const X11Windo
   attributes.override_redirect = options.overrideRedirect ? True : False;
   attributes.event_mask = OWN_EVENTS;
   const Rect& r = options.screenRect;
+  const unsigned long background = options.blackBackground ? CWBackPixel : 0;
   ::Window window = XCreateWindow(d, display.root(), r.left, r.top, Dimension(r.width()), Dimension(r.height()), 0,
                                   display.depth(), InputOutput, display.visual(),
-                                  CWBackPixel | CWBorderPixel | CWOverrideRedirect | CWEventMask, &attributes);
+                                  background | CWBorderPixel | CWOverrideRedirect | CWEventMask, &attributes);
   std::unique_ptr<X11Window> created(new X11Window(display, window, false, display.visual(), display.depth()));
   created->overrideRedirect_ = options.overrideRedirect;
   created->rect_ = r;

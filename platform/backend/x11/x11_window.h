@@ -24,6 +24,10 @@ struct X11WindowOptions {
   bool overrideRedirect = false;  // no window manager decorates, moves or iconifies it
   bool dialog = false;            // marked as a dialog for the window manager
   ::Window modalFor = None;       // the window it is modal for (transient for, for the window manager)
+  // The server keeps it black (a cover over another monitor). Otherwise it
+  // has no background: the program's surface paints all of it, so the
+  // server does not paint it first when it is mapped or exposed.
+  bool blackBackground = false;
 };
 
 class X11Window {
