@@ -1,7 +1,9 @@
 #include "platform/core/surface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -168,12 +170,34 @@ std::vector<Rect> ChangedArea::rects() const {
   return rects;
 }
 
+void Surface::FreePixels::operator()(std::uint32_t* pixels) const { std::free(pixels); }
+
 Surface::Surface(int width, int height, std::uint32_t fill) { resize(width, height, fill); }
 
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), blank_(other.blank_), changed_(other.changed_) {
+  if (other.pixels_ == nullptr) return;
+  pixels_.reset(static_cast<std::uint32_t*>(std::calloc(pixelCount(), sizeof(std::uint32_t))));
+  if (pixels_ == nullptr) throw std::bad_alloc();
+  if (!blank_) std::memcpy(pixels_.get(), other.pixels_.get(), pixelCount() * sizeof(std::uint32_t));
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other) *this = Surface(other);
+  return *this;
+}
+
+// calloc leaves memory the system hands out zeroed untouched.
 void Surface::resize(int width, int height, std::uint32_t fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
+  pixels_.reset(static_cast<std::uint32_t*>(std::calloc(std::max<std::size_t>(pixelCount(), 1), sizeof(std::uint32_t))));
+  if (pixels_ == nullptr) throw std::bad_alloc();
+  blank_ = true;
+  if (fill != 0) {
+    std::fill(pixels_.get(), pixels_.get() + pixelCount(), fill);
+    blank_ = false;
+  }
   changed_.reset(width_, height_);
   changed_.add(bounds());
 }
@@ -191,7 +215,9 @@ std::uint32_t Surface::pixel(int x, int y) const {
 void Surface::fill(const Rect& rect, std::uint32_t rgb) {
   const Rect r = rect.intersected(bounds());
   if (r.empty()) return;
-  for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, rgb);
+  if (!blank_ || rgb != 0) {
+    for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, rgb);
+  }
   changed_.addFill(r, rgb);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -108,20 +109,34 @@ class ChangedArea {
   std::vector<ChangedFill> fills_;
 };
 
+// The pixels live in memory the system hands out zeroed and maps only
+// where it is first touched: a new black surface costs nothing until it is
+// drawn on, and clearing it to black while nothing was drawn writes nothing
+// (the saver's screen-sized surface is ready at once).
 class Surface {
  public:
   Surface() = default;
   Surface(int width, int height, std::uint32_t fill = 0);
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  Surface(Surface&&) noexcept = default;
+  Surface& operator=(Surface&&) noexcept = default;
 
   int width() const { return width_; }
   int height() const { return height_; }
   Rect bounds() const { return {0, 0, width_, height_}; }
 
   // Unchecked access: callers clip first.
-  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  std::uint32_t* data() { return pixels_.data(); }
-  const std::uint32_t* data() const { return pixels_.data(); }
+  std::uint32_t* row(int y) {
+    blank_ = false;
+    return pixelRow(y);
+  }
+  const std::uint32_t* row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* data() {
+    blank_ = false;
+    return pixels_.get();
+  }
+  const std::uint32_t* data() const { return pixels_.get(); }
 
   // Checked access: outside pixels are ignored (set) or read as 0 (get).
   void setPixel(int x, int y, std::uint32_t rgb);
@@ -135,10 +150,15 @@ class Surface {
   // Many such pixels, in order: the stores first, in a loop of their own,
   // so that the cache misses of scattered pixels overlap.
   void plot(std::span<const ChangedPixel> pixels) {
-    for (const ChangedPixel& p : pixels) row(p.y)[p.x] = p.rgb;
+    if (pixels.empty()) return;
+    blank_ = false;
+    for (const ChangedPixel& p : pixels) pixelRow(p.y)[p.x] = p.rgb;
     changed_.addPixels(pixels);
   }
   std::uint32_t pixel(int x, int y) const;
+  // Nothing was drawn since it was made black: every pixel is 0, and its
+  // memory was never touched.
+  bool blank() const { return blank_; }
   void fill(const Rect& rect, std::uint32_t rgb);
   // The whole surface counts as changed afterwards.
   void resize(int width, int height, std::uint32_t fill = 0);
@@ -156,9 +176,16 @@ class Surface {
   void keepChangedPoints(bool keep) { changed_.keepPoints(keep); }
 
  private:
+  struct FreePixels {
+    void operator()(std::uint32_t* pixels) const;
+  };
+  std::uint32_t* pixelRow(int y) { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+  std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  std::unique_ptr<std::uint32_t[], FreePixels> pixels_;
+  bool blank_ = true;  // every pixel 0, and none written since the memory was handed out
   ChangedArea changed_;
 };
 

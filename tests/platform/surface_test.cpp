@@ -42,6 +42,50 @@ TEST(Surface, ClipsWritesAndTracksTheChangedPart) {
   EXPECT_EQ(s.dirtyRect(), (Rect{1, 1, 4, 3}));
 }
 
+// A black surface stays blank (its memory untouched) until something is
+// drawn; clearing it to black again writes nothing, and every way of drawing
+// ends it. Copies keep the pixels and the state.
+TEST(Surface, IsBlankUntilSomethingIsDrawn) {
+  struct Draw {
+    const char* how;
+    void (*draw)(Surface&);
+    std::uint32_t at11;  // the pixel at (1, 1) afterwards
+  };
+  const Draw draws[] = {
+      {"setPixel", [](Surface& s) { s.setPixel(1, 1, 0x10); }, 0x10},
+      {"plot", [](Surface& s) { s.plot(1, 1, 0x20); }, 0x20},
+      {"plot batch", [](Surface& s) { s.plot(std::vector<ChangedPixel>{{1, 1, 0x30}}); }, 0x30},
+      {"coloured fill", [](Surface& s) { s.fill({0, 0, 2, 2}, 0x40); }, 0x40},
+      {"row", [](Surface& s) { s.row(1)[1] = 0x50; }, 0x50},
+      {"data", [](Surface& s) { s.data()[s.width() + 1] = 0x60; }, 0x60},
+  };
+  for (const Draw& d : draws) {
+    Surface s(1920, 1080);
+    EXPECT_TRUE(s.blank()) << d.how;
+    s.fill(s.bounds(), 0);
+    s.plot(std::vector<ChangedPixel>{});
+    EXPECT_TRUE(s.blank()) << d.how;
+    EXPECT_EQ(s.pixel(1919, 1079), 0u);
+    d.draw(s);
+    EXPECT_FALSE(s.blank()) << d.how;
+    EXPECT_EQ(s.pixel(1, 1), d.at11) << d.how;
+    const Surface copy = s;
+    EXPECT_FALSE(copy.blank()) << d.how;
+    EXPECT_EQ(copy.pixel(1, 1), d.at11) << d.how;
+    s.fill(s.bounds(), 0);  // black again, but written
+    EXPECT_EQ(s.pixel(1, 1), 0u) << d.how;
+  }
+  EXPECT_FALSE(Surface(4, 4, 0xFF).blank());
+  EXPECT_EQ(Surface(4, 4, 0xFF).pixel(3, 3), 0xFFu);
+  Surface blank(8, 8);
+  Surface copy = blank;
+  EXPECT_TRUE(copy.blank());
+  EXPECT_EQ(copy.pixel(7, 7), 0u);
+  Surface empty(0, 0);
+  EXPECT_TRUE(empty.blank());
+  EXPECT_EQ(empty.pixel(0, 0), 0u);
+}
+
 TEST(SurfaceChangedParts, ASinglePixelIsOneSmallRectangle) {
   Surface s = Clean(1920, 1080);
   s.markPixelDirty(1000, 500);

@@ -84,6 +84,10 @@ void X11Image::put(Drawable target, GC gc, const Surface& surface, const std::ve
 // A large rectangle of mostly one colour (a cleared screen and the first
 // points of a pattern) as a fill and points: no image is sent or copied.
 bool X11Image::putMostlyOneColour(Drawable target, GC gc, const Surface& surface, const Rect& part) {
+  if (surface.blank()) {  // black, and not a page of it read in
+    putFill(target, gc, part, 0);
+    return true;
+  }
   if (part.width() * part.height() < FILL_MIN_AREA) return false;
   std::vector<ChangedPixel> odd;
   if (!OddPixels(surface, part, odd)) return false;

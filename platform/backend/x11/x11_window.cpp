@@ -203,7 +203,10 @@ void X11Window::showFrame() {
     image_.putDrawing(window_, gc_, changed_.fills(), *points);
   } else {
     std::vector<Rect> parts = changed_.rects();
-    if (!exposed_.empty()) parts.push_back(exposed_);
+    const bool exposedIsSent = std::any_of(parts.begin(), parts.end(), [&](const Rect& part) {
+      return part.intersected(exposed_) == exposed_;
+    });
+    if (!exposed_.empty() && !exposedIsSent) parts.push_back(exposed_);
     image_.put(window_, gc_, *surface_, parts);
   }
   changed_.clear();
