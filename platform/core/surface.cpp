@@ -63,9 +63,20 @@ void ChangedArea::restartPoints() {
   pointsComplete_ = pointsKept_;
 }
 
+bool ChangedArea::repaints(const Rect& rect) const {
+  if (!pointsComplete_ || rect.empty()) return false;
+  return std::any_of(fills_.begin(), fills_.end(), [&](const ChangedFill& f) { return f.rect.intersected(rect) == rect; });
+}
+
+// A fill over everything changed so far hides it: the kept drawing starts
+// again from the fill.
 void ChangedArea::addFill(const Rect& rect, std::uint32_t rgb) {
   const Rect r = rect.intersected({0, 0, width_, height_});
   if (r.empty()) return;
+  if (pointsComplete_ && r.intersected(bounds_) == bounds_) {
+    points_.clear();
+    fills_.clear();
+  }
   if (pointsComplete_ && fills_.size() < MAX_FILLS) {
     fills_.push_back({points_.size(), r, rgb});
   } else if (pointsComplete_) {
@@ -118,6 +129,10 @@ void ChangedArea::add(const ChangedArea& other) {
   }
   if (pointsComplete_) {
     const std::vector<ChangedPixel>* more = other.points();
+    if (more && other.repaintsFromItsStart(bounds_)) {  // what was kept is painted over
+      points_.clear();
+      fills_.clear();
+    }
     if (more && points_.size() + more->size() <= MAX_POINTS && fills_.size() + other.fills_.size() <= MAX_FILLS) {
       for (ChangedFill fill : other.fills_) {
         fill.beforePixel += points_.size();
@@ -199,7 +214,7 @@ void Surface::resize(int width, int height, std::uint32_t fill) {
     blank_ = false;
   }
   changed_.reset(width_, height_);
-  changed_.add(bounds());
+  changed_.addFill(bounds(), fill);  // what happened, as the kept drawing can say it
 }
 
 void Surface::setPixel(int x, int y, std::uint32_t rgb) {
@@ -225,7 +240,7 @@ void TakeChanges(Surface& surface, const Surface* shownBefore, ChangedArea& pend
   const ChangedArea& parts = surface.changedArea();
   const bool known = &surface == shownBefore && parts.width() == pending.width() && parts.height() == pending.height();
   if (!known) pending.reset(surface.width(), surface.height());
-  if (known && surface.dirty()) {
+  if ((known && surface.dirty()) || parts.repaintsAll()) {
     pending.add(parts);
   } else {
     pending.add(surface.bounds());

@@ -80,6 +80,10 @@ class ChangedArea {
   void keepPoints(bool keep);
   const std::vector<ChangedPixel>* points() const { return pointsComplete_ ? &points_ : nullptr; }
   const std::vector<ChangedFill>& fills() const { return fills_; }
+  // The kept drawing repaints all of `rect`: one of its fills covers it.
+  bool repaints(const Rect& rect) const;
+  // The kept drawing repaints the whole surface, from a fill of all of it on.
+  bool repaintsAll() const { return repaints({0, 0, width_, height_}); }
 
  private:
   void keepPoint(int x, int y, std::uint32_t rgb) {
@@ -91,6 +95,10 @@ class ChangedArea {
   }
   void dropPoints();
   void restartPoints();
+  // The kept drawing begins with a fill that covers `rect`.
+  bool repaintsFromItsStart(const Rect& rect) const {
+    return !fills_.empty() && fills_.front().beforePixel == 0 && fills_.front().rect.intersected(rect) == rect;
+  }
   void mark(const Rect& r);  // inside the surface
 
   std::uint8_t* tileRow(int ty) { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
@@ -192,7 +200,7 @@ class Surface {
 // What a window takes when the surface is presented: the surface's changes
 // are added to the window's pending ones and cleared from the surface; all
 // of it when the surface is not the one the window showed before or has
-// another size.
+// another size (as its kept drawing, when that repaints all of it).
 void TakeChanges(Surface& surface, const Surface* shownBefore, ChangedArea& pending);
 
 }  // namespace platform

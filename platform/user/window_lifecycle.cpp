@@ -32,7 +32,9 @@ void AttachTopLevel(Window& record, HWND ownerArgument) {
   record.owner = TopLevelOf(ownerArgument);
   User().windows.topLevels().push_back(record.handle);
   BringToFront(record.handle);
-  record.surface = std::make_unique<Surface>(record.rect.width(), record.rect.height());
+  record.surface = std::make_unique<Surface>();
+  record.surface->keepChangedPoints(true);  // for a display that draws the changes themselves
+  record.surface->resize(record.rect.width(), record.rect.height());
   TopLevelDesc desc;
   desc.screenRect = record.rect;
   desc.titleUtf8 = Cp932ToUtf8(record.text);

@@ -198,8 +198,8 @@ Surface KeepingDrawing(int width, int height) {
 
 TEST(SurfaceChangedDrawing, PixelsAndFillsAreKeptInTheirOrder) {
   Surface s = KeepingDrawing(64, 48);
-  s.setPixel(1, 2, 0x111111);
-  s.fill({0, 0, 64, 48}, 0x000000);
+  s.setPixel(40, 2, 0x111111);
+  s.fill({0, 0, 32, 48}, 0x000000);
   s.setPixel(3, 4, 0x222222);
   s.setPixel(3, 4, 0x333333);  // drawn over: both, in order
   const std::vector<ChangedPixel>* points = s.changedArea().points();
@@ -211,8 +211,65 @@ TEST(SurfaceChangedDrawing, PixelsAndFillsAreKeptInTheirOrder) {
   EXPECT_EQ((*points)[2].rgb, 0x333333u);
   ASSERT_EQ(s.changedArea().fills().size(), 1u);
   EXPECT_EQ(s.changedArea().fills()[0].beforePixel, 1u);  // after the first pixel
-  EXPECT_EQ(s.changedArea().fills()[0].rect, (Rect{0, 0, 64, 48}));
-  EXPECT_EQ(s.dirtyRect(), (Rect{0, 0, 64, 48}));  // the tiles are marked as ever
+  EXPECT_EQ(s.changedArea().fills()[0].rect, (Rect{0, 0, 32, 48}));
+  EXPECT_EQ(s.dirtyRect(), (Rect{0, 0, 41, 48}));  // the tiles are marked as ever
+}
+
+// What a new surface or a fill over everything shows is said by the kept
+// drawing alone, so that a display can repaint a window from it without
+// reading the pixels.
+TEST(SurfaceChangedDrawing, AFillOverEverythingChangedStartsTheDrawingAgain) {
+  Surface s = KeepingDrawing(64, 48);
+  s.setPixel(1, 2, 0x111111);
+  s.fill({0, 0, 8, 8}, 0x222222);  // covers all changed so far
+  s.setPixel(3, 4, 0x333333);
+  ASSERT_NE(s.changedArea().points(), nullptr);
+  ASSERT_EQ(s.changedArea().points()->size(), 1u);
+  EXPECT_EQ((*s.changedArea().points())[0].rgb, 0x333333u);
+  ASSERT_EQ(s.changedArea().fills().size(), 1u);
+  EXPECT_EQ(s.changedArea().fills()[0].beforePixel, 0u);
+  EXPECT_TRUE(s.changedArea().repaints({2, 2, 8, 8}));
+  EXPECT_FALSE(s.changedArea().repaints({2, 2, 9, 8}));
+  EXPECT_FALSE(s.changedArea().repaintsAll());
+  EXPECT_EQ(s.pixel(1, 2), 0x222222u);
+  EXPECT_EQ(s.dirtyRect(), (Rect{0, 0, 8, 8}));
+}
+
+TEST(SurfaceChangedDrawing, ANewSurfaceIsAFillOfAllOfItAndIsTakenAsDrawing) {
+  Surface s;
+  s.keepChangedPoints(true);
+  s.resize(64, 48);
+  s.setPixel(5, 6, 0x00FF00);
+  EXPECT_TRUE(s.changedArea().repaintsAll());
+
+  ChangedArea pending;  // a window's, that has shown nothing yet
+  pending.reset(1, 1);
+  pending.keepPoints(true);
+  TakeChanges(s, nullptr, pending);
+  ASSERT_NE(pending.points(), nullptr);
+  ASSERT_EQ(pending.fills().size(), 1u);
+  EXPECT_EQ(pending.fills()[0].rect, (Rect{0, 0, 64, 48}));
+  EXPECT_EQ(pending.fills()[0].rgb, 0u);
+  ASSERT_EQ(pending.points()->size(), 1u);
+  EXPECT_EQ(pending.bounds(), (Rect{0, 0, 64, 48}));
+  EXPECT_FALSE(s.dirty());
+
+  s.fill(s.bounds(), 0);  // the next frame's drawing starts from a fill of all of it
+  s.setPixel(7, 8, 0x0000FF);
+  pending.add(s.changedArea());
+  ASSERT_NE(pending.points(), nullptr);
+  ASSERT_EQ(pending.fills().size(), 1u);  // the first frame's drawing is painted over
+  ASSERT_EQ(pending.points()->size(), 1u);
+  EXPECT_EQ((*pending.points())[0].x, 7);
+
+  Surface drawnOn = KeepingDrawing(64, 48);  // its drawing does not start from a fill of all of it
+  drawnOn.setPixel(1, 1, 0xFFFFFF);
+  ChangedArea other;
+  other.reset(1, 1);
+  other.keepPoints(true);
+  TakeChanges(drawnOn, nullptr, other);
+  EXPECT_EQ(other.points(), nullptr);  // all of it, as rectangles of pixels
+  EXPECT_EQ(other.bounds(), (Rect{0, 0, 64, 48}));
 }
 
 TEST(SurfaceChangedDrawing, AnyOtherChangeOrTooManyPixelsDropTheDrawingUntilTheNextClear) {
@@ -242,7 +299,7 @@ TEST(SurfaceChangedDrawing, MergedAreasKeepTheDrawingOfBoth) {
   s.setPixel(5, 5, 0x0000FF);
   shown.add(s.changedArea());
   s.clearDirty();
-  s.fill({0, 0, 32, 32}, 0);
+  s.fill({8, 0, 32, 32}, 0);  // not over the first pixel
   s.setPixel(6, 6, 0x00FF00);
   shown.add(s.changedArea());
   ASSERT_NE(shown.points(), nullptr);
