@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -220,6 +222,12 @@ void Surface::resize(int width, int height, std::uint32_t fill) {
 void Surface::setPixel(int x, int y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   plot(x, y, rgb);
+}
+
+void Surface::touchMemory() {
+  const std::size_t step = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / sizeof(std::uint32_t);
+  volatile std::uint32_t* pixels = pixels_.get();
+  for (std::size_t i = 0; i < pixelCount(); i += step) pixels[i] = blank_ ? 0 : pixels[i];
 }
 
 std::uint32_t Surface::pixel(int x, int y) const {

@@ -164,9 +164,12 @@ class Surface {
     changed_.addPixels(pixels);
   }
   std::uint32_t pixel(int x, int y) const;
-  // Nothing was drawn since it was made black: every pixel is 0, and its
-  // memory was never touched.
+  // Nothing was drawn since it was made black: every pixel is 0.
   bool blank() const { return blank_; }
+  // Writes every page of the pixels once, as they are, so that drawing
+  // later takes no page faults: a program does it when a moment's pause
+  // costs nothing (after its first frame), not while it draws.
+  void touchMemory();
   void fill(const Rect& rect, std::uint32_t rgb);
   // The whole surface counts as changed afterwards.
   void resize(int width, int height, std::uint32_t fill = 0);

@@ -68,7 +68,9 @@ TEST(Surface, IsBlankUntilSomethingIsDrawn) {
     EXPECT_EQ(s.pixel(1919, 1079), 0u);
     d.draw(s);
     EXPECT_FALSE(s.blank()) << d.how;
+    s.touchMemory();  // leaves every pixel as it is
     EXPECT_EQ(s.pixel(1, 1), d.at11) << d.how;
+    EXPECT_EQ(s.pixel(1919, 1079), 0u) << d.how;
     const Surface copy = s;
     EXPECT_FALSE(copy.blank()) << d.how;
     EXPECT_EQ(copy.pixel(1, 1), d.at11) << d.how;
@@ -78,6 +80,8 @@ TEST(Surface, IsBlankUntilSomethingIsDrawn) {
   EXPECT_FALSE(Surface(4, 4, 0xFF).blank());
   EXPECT_EQ(Surface(4, 4, 0xFF).pixel(3, 3), 0xFFu);
   Surface blank(8, 8);
+  blank.touchMemory();
+  EXPECT_TRUE(blank.blank());
   Surface copy = blank;
   EXPECT_TRUE(copy.blank());
   EXPECT_EQ(copy.pixel(7, 7), 0u);
