@@ -90,6 +90,61 @@ TEST(Surface, IsBlankUntilSomethingIsDrawn) {
   EXPECT_EQ(empty.pixel(0, 0), 0u);
 }
 
+// Whatever the mix of points, fills (black ones over a surface nothing was
+// drawn on write nothing) and direct writes, the pixels are those of a plain
+// model of them, and a black fill over all of it leaves no pixel lit.
+TEST(Surface, BlackFillsClearEverythingDrawnWhateverTheOrder) {
+  constexpr int W = 100;  // not a whole number of tiles either way
+  constexpr int H = 70;
+  std::mt19937 random(7);
+  auto coordinate = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+  for (int round = 0; round < 20; ++round) {
+    Surface s(W, H);
+    std::vector<std::uint32_t> model(W * H, 0);
+    for (int op = 0; op < 300; ++op) {
+      const std::uint32_t colour = random() % 3 == 0 ? 0 : 0x010203u * static_cast<std::uint32_t>(1 + random() % 50);
+      switch (random() % 5) {
+        case 0:
+        case 1: {
+          const int x = coordinate(W), y = coordinate(H);
+          s.plot(std::vector<ChangedPixel>{{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), colour}});
+          model[static_cast<std::size_t>(y * W + x)] = colour;
+          break;
+        }
+        case 2: {
+          const int x = coordinate(W), y = coordinate(H);
+          s.setPixel(x, y, colour);
+          model[static_cast<std::size_t>(y * W + x)] = colour;
+          break;
+        }
+        case 3: {
+          const int left = coordinate(W), top = coordinate(H);
+          const Rect r{left, top, left + 1 + coordinate(W), top + 1 + coordinate(H)};  // may stick out
+          const bool whole = random() % 4 == 0;
+          const Rect filled = whole ? s.bounds() : r.intersected(s.bounds());
+          s.fill(whole ? s.bounds() : r, random() % 2 ? 0 : colour);
+          const std::uint32_t got = s.pixel(filled.left, filled.top);
+          for (int y = filled.top; y < filled.bottom; ++y)
+            for (int x = filled.left; x < filled.right; ++x) model[static_cast<std::size_t>(y * W + x)] = got;
+          break;
+        }
+        default:
+          if (random() % 8 == 0) {  // written directly, as text is
+            const int x = coordinate(W), y = coordinate(H);
+            s.row(y)[x] = colour;
+            model[static_cast<std::size_t>(y * W + x)] = colour;
+          }
+          break;
+      }
+    }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(s.pixel(x, y), model[static_cast<std::size_t>(y * W + x)]) << x << "," << y;
+    s.fill(s.bounds(), 0);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(s.pixel(x, y), 0u) << x << "," << y;
+  }
+}
+
 TEST(SurfaceChangedParts, ASinglePixelIsOneSmallRectangle) {
   Surface s = Clean(1920, 1080);
   s.markPixelDirty(1000, 500);
