@@ -35,9 +35,11 @@
 # and `quib /c`: exec to the first painted pixel of the settings dialog.
 #
 # Each pattern draws differently (points off the screen cost the X server
-# little), and hopalong keeps a pattern for 2500 frames, about a minute, so a
-# run sees one of its patterns: PROCESS_BENCH_REPEATS runs of each, of which
-# every figure's median is shown, steady the comparison.
+# little), and hopalong keeps a pattern (and one of its dozen formulas) for
+# 2500 frames, about a minute, so a run sees one of its patterns:
+# PROCESS_BENCH_REPEATS runs of each, of which every figure's median is
+# shown, steady the comparison. The two programs' runs and starts are taken
+# in turn, as a shared machine's speed drifts over minutes.
 #
 #   bench/process.sh [BUILD_DIR]     (default build-bench; needs BUILD_DIR/quib)
 #
@@ -182,52 +184,65 @@ column_medians() {
     }'
 }
 
-# Median of the start-to-first-pixel times of PROCESS_BENCH_STARTS runs, each
-# under a fresh X server of the size given.
+# One start to first pixel, in milliseconds, under a fresh X server of the
+# size given (the rate is not used).
 measure_start() {
   local size=$1 settings=$2
-  shift 2
-  local i times=()
-  for ((i = 0; i < STARTS; i++)); do
-    times+=("$(
-      source "$lib"
-      E2E_SCREEN=${size}x24
-      e2e_start_x >/dev/null
-      XDG_CONFIG_HOME=$settings "$PROBE" "$START_TIMEOUT_SECONDS" "$@" 2>"$E2E_TMP/stderr" || echo inf
-    )")
-  done
-  printf '%s\n' "${times[@]}" | column_medians
+  shift 3
+  (
+    source "$lib"
+    E2E_SCREEN=${size}x24
+    e2e_start_x >/dev/null
+    XDG_CONFIG_HOME=$settings "$PROBE" "$START_TIMEOUT_SECONDS" "$@" 2>"$E2E_TMP/stderr" || echo inf
+  )
 }
 
-results=$scratch/results   # one line per run: name size points/s cpu x wakeups hwm threads lines start
+results=$scratch/results   # one line per program and setting: name size points/s cpu x wakeups hwm threads lines start
 
-record() {
-  local name=$1 size=$2 rate=$3 settings=$4
-  shift 4
-  echo "process.sh: $name at $size ..." >&2
-  local figures start i
-  figures=$(for ((i = 0; i < REPEATS; i++)); do measure_run "$size" "$settings" "$rate" "$@"; done | column_medians)
-  start=$(measure_start "$size" "$settings" "$@")
-  echo "$name $size $figures $start" >>"$results"
+# One run or start (kind: run, start) of each program at a setting.
+quib_at() {
+  local setting=$1 kind=$2 size=$3 rate=$DRAWN
+  [ "$setting" = max ] && rate=ticks:$MAX_POINTS_PER_TICK
+  "measure_$kind" "$size" "$scratch/$setting" "$rate" "$QUIB" /s
+}
+hopalong_at() {
+  local setting=$1 kind=$2 size=$3 arguments=(-root)
+  [ "$setting" = max ] && arguments+=("${HOPALONG_MAX_ARGS[@]}")
+  "measure_$kind" "$size" "$scratch/default" "$DRAWN" "$HOPALONG" "${arguments[@]}"
 }
 
 have_hopalong=
 [ -x "$HOPALONG" ] && have_hopalong=1
 [ -n "$have_hopalong" ] || echo "process.sh: $HOPALONG is missing (package xscreensaver-data-extra): QUIB alone" >&2
+programs=(quib)
+[ -n "$have_hopalong" ] && programs+=(hopalong)
+
+# The programs at one setting, their runs and their starts taken in turn, so
+# that the drift of a shared machine's speed over minutes touches them alike;
+# the medians of each program's figures go to the results.
+record_in_turn() {
+  local size=$1 setting=$2 program i
+  echo "process.sh: ${programs[*]} at the $setting setting, $size ..." >&2
+  for ((i = 0; i < REPEATS; i++)); do
+    for program in "${programs[@]}"; do "${program}_at" "$setting" run "$size" >>"$scratch/$program.runs"; done
+  done
+  for ((i = 0; i < STARTS; i++)); do
+    for program in "${programs[@]}"; do "${program}_at" "$setting" start "$size" >>"$scratch/$program.starts"; done
+  done
+  for program in "${programs[@]}"; do
+    echo "$program-$setting $size $(column_medians <"$scratch/$program.runs") $(column_medians <"$scratch/$program.starts")" >>"$results"
+    rm -f "$scratch/$program.runs" "$scratch/$program.starts"
+  done
+}
 
 add_tick_probe
 for size in $SIZES; do
-  record quib-default "$size" "$DRAWN" "$scratch/default" "$QUIB" /s
-  record quib-max "$size" "ticks:$MAX_POINTS_PER_TICK" "$scratch/max" "$QUIB" /s
-  if [ -n "$have_hopalong" ]; then
-    record hopalong-default "$size" "$DRAWN" "$scratch/default" "$HOPALONG" -root
-    record hopalong-max "$size" "$DRAWN" "$scratch/default" "$HOPALONG" -root "${HOPALONG_MAX_ARGS[@]}"
-  fi
+  for setting in default max; do record_in_turn "$size" "$setting"; done
 done
 
 first_size=${SIZES%% *}
 echo "process.sh: the settings dialog at $first_size ..." >&2
-dialog_ms=$(measure_start "$first_size" "$scratch/default" "$QUIB" /c)
+dialog_ms=$(for ((i = 0; i < STARTS; i++)); do measure_start "$first_size" "$scratch/default" - "$QUIB" /c; done | column_medians)
 
 echo
 echo "Whole-process figures: medians of $REPEATS run(s) of ${RUN_SECONDS} s after ${WARMUP_SECONDS} s of warm-up; start: median of $STARTS."
