@@ -1,6 +1,7 @@
 #include "platform/audio/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 
@@ -14,6 +15,21 @@ constexpr int UNPAUSE = 0;
 
 bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
   return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
+extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes lines of its own on stderr when it finds no device, and SDL
+// then tries it; the program says once itself that there is no sound. The
+// handler is replaced in the ALSA library SDL was linked with, when it is
+// loaded (an SDL that loads ALSA itself later keeps ALSA's own).
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
+  dlclose(alsa);  // drops only the reference this call took
 }
 
 }  // namespace
@@ -33,6 +49,7 @@ struct SdlAudio::Device {
     if (id && SameFormat(format, wantedFormat)) return true;
     close();
     if (!subsystemStarted) {
+      QuietAlsa();
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
       subsystemStarted = true;
     }
