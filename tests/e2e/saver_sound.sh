@@ -17,7 +17,13 @@ log=$E2E_TMP/quib.log
 e2e_wait_covered "$quib"
 e2e_wait_line "$log" '^quib: no sound: ' >/dev/null
 sleep 1  # some sixty more pattern switches, each of which would try again
-e2e_expect_drawing
+# A pattern lasts a tick here (each set's first thousand points, in turn):
+# something is drawn whenever the screen is looked at.
+for shot in one other; do
+  kill -0 "$quib" 2>/dev/null || e2e_fail "the saver ended"
+  e2e_screenshot "$E2E_TMP/$shot.png"
+  [ "$(e2e_lit_pixels "$E2E_TMP/$shot.png")" -gt 0 ] || e2e_fail "nothing is drawn"
+done
 kill -TERM "$quib"
 e2e_wait_exit "$quib" || e2e_fail "the saver did not end with 0 after SIGTERM"
 [ "$(wc -l <"$log")" -eq 1 ] || e2e_fail "stderr holds more than the one line: $(cat "$log")"
