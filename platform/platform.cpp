@@ -5,6 +5,7 @@
 #include "platform/controls/control_classes.h"
 #include "platform/core/application_name.h"
 #include "platform/user/dialog_class.h"
+#include "platform/user/first_frame.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_lifecycle.h"
 #include "platform/winnls/ime_state.h"
@@ -16,6 +17,7 @@ void StartPlatform(PlatformStart start) {
   SetApplicationName(std::move(start.applicationName));
   InstallBackend(std::move(start.backend));
   ResetUserState();
+  RunAfterFirstFrame(TouchTopLevelSurfaces);
   ResetImeState();
   RegisterControlClasses();
   RegisterDialogClass();

@@ -7,7 +7,6 @@
 #include "platform/core/cp932.h"
 #include "platform/gdi/icons.h"
 #include "platform/user/activation.h"
-#include "platform/user/first_frame.h"
 #include "platform/user/input_router.h"
 #include "platform/user/painting.h"
 #include "platform/user/user_state.h"
@@ -36,11 +35,6 @@ void AttachTopLevel(Window& record, HWND ownerArgument) {
   record.surface = std::make_unique<Surface>();
   record.surface->keepChangedPoints(true);  // for a display that draws the changes themselves
   record.surface->resize(record.rect.width(), record.rect.height());
-  // Its pixels' memory is handed out as it is first drawn on; once the first
-  // frame is shown, all of it, so that the drawing then takes no page faults.
-  RunAfterFirstFrame([handle = record.handle] {
-    if (Window* window = LookupWindow(handle); window != nullptr && window->surface) window->surface->touchMemory();
-  });
   TopLevelDesc desc;
   desc.screenRect = record.rect;
   desc.titleUtf8 = Cp932ToUtf8(record.text);
@@ -175,6 +169,14 @@ void DestroyAllWindows() {
   user.focusWindow = 0;
   user.captureWindow = 0;
   for (HWND window : std::vector<HWND>(user.windows.topLevels())) DestroyWindow(window);
+}
+
+// A surface's memory is handed out as it is first drawn on; touched once, the
+// drawing after the first frame takes no page faults.
+void TouchTopLevelSurfaces() {
+  for (HWND handle : User().windows.topLevels()) {
+    if (Window* window = LookupWindow(handle); window != nullptr && window->surface) window->surface->touchMemory();
+  }
 }
 
 }  // namespace platform

@@ -7,4 +7,8 @@ namespace platform {
 
 void DestroyAllWindows();
 
+// Touches the pixels' memory of every top-level window (Surface::touchMemory),
+// which the platform does once its first frame is shown.
+void TouchTopLevelSurfaces();
+
 }  // namespace platform
