@@ -59,11 +59,13 @@ grep -q 'dialog font.*quib-sdl\.so' "$E2E_TMP/saver.log" || e2e_fail "quib /s wi
 e2e_note "without its module quib /s ends with 2: $(cat "$E2E_TMP/saver.log")"
 
 # A file in the module's place that is not this program's module is refused
-# before anything in it is called, with the reason.
+# before anything in it is called, with the reason. (awk reads ldconfig's
+# list to its end: leaving early would end ldconfig on a broken pipe, which
+# pipefail turns into a failure of the script.)
 echo 'not a shared object' >"$E2E_TMP/text"
 refused=(
   "$build/libstale_sdl_module.so|is of version 0.0.0-stale, the program of"
-  "$(ldconfig -p | awk '/libXau\.so\.6 .*x86-64/ { print $NF; exit }')|is not the program's SDL module"
+  "$(ldconfig -p | awk '/libXau\.so\.6 .*x86-64/ && !found { print $NF; found = 1 }')|is not the program's SDL module"
   "$E2E_TMP/text|cannot load the SDL module"
 )
 for case in "${refused[@]}"; do
