@@ -1,6 +1,7 @@
 # Entry points: `make` builds the optimised program into build/, `make run`
 # starts the saver, `make test` builds with sanitizers and runs every test,
-# `make bench` runs the benchmarks: the micro-benchmarks, then the whole
+# then the tests of the threaded code once more under ThreadSanitizer
+# (build-tsan), `make bench` runs the benchmarks: the micro-benchmarks, then the whole
 # program under Xvfb beside XScreenSaver's hopalong (bench/process.sh).
 # `make fuzz` builds the fuzz targets with clang and libFuzzer and runs each
 # for FUZZ_SECONDS (tests/fuzz/run).
@@ -30,6 +31,9 @@ test:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_WERROR=ON -DQUIB_BENCH=OFF >/dev/null
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQUIB_TSAN=ON -DQUIB_WERROR=ON -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF >/dev/null
+	cmake --build build-tsan -j $(JOBS) --target quib_tsan_tests
+	cd build-tsan && ctest --output-on-failure
 
 bench:
 	@scripts/install-deps bench
@@ -59,4 +63,4 @@ deb: build
 	cd build && cpack -G DEB
 
 clean:
-	rm -rf build build-test build-bench build-fuzz
+	rm -rf build build-test build-tsan build-bench build-fuzz

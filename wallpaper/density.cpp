@@ -283,12 +283,22 @@ class ToneTable {
   std::vector<Tone> tones_;
 };
 
+// The picture's pixels as the threads that compose it see them: taken from
+// the surface once, before they start, as the surface notes every write
+// access it hands out.
+struct PictureRows {
+  std::uint32_t* pixels;
+  int width;
+  int height;
+  std::uint32_t* row(int y) const { return pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
+};
+
 void ComposeRows(const DensityHistogram& h, const ColourField* colours, const ToneTable& tones, int firstRow,
-                 int rowStep, platform::Surface& picture) {
+                 int rowStep, const PictureRows& picture) {
   constexpr float SUBCELLS = SUPERSAMPLING * SUPERSAMPLING;
-  for (int y = firstRow; y < picture.height(); y += rowStep) {
+  for (int y = firstRow; y < picture.height; y += rowStep) {
     std::uint32_t* row = picture.row(y);
-    for (int x = 0; x < picture.width(); ++x) {
+    for (int x = 0; x < picture.width; ++x) {
       float level = 0;
       Rgb gradient{0, 0, 0};
       for (int sy = 0; sy < SUPERSAMPLING; ++sy) {
@@ -330,6 +340,7 @@ platform::Surface RenderDensity(const DensityJob& job) {
   platform::Surface picture(job.width, job.height);
   const ToneTable tones(WhitePoint(histogram));
   const ColourField* field = alongOrbit ? &colours[0] : nullptr;
-  RunOnWorkers(workers, [&](int worker) { ComposeRows(histogram, field, tones, worker, workers, picture); });
+  const PictureRows rows{picture.data(), picture.width(), picture.height()};
+  RunOnWorkers(workers, [&](int worker) { ComposeRows(histogram, field, tones, worker, workers, rows); });
   return picture;
 }
