@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -38,6 +39,42 @@ TEST(Density, SamePictureWhateverTheThreads) {
         EXPECT_TRUE(SamePixels(RenderDensity(job), one)) << width << "x" << height << ", " << workers << " threads";
       }
     }
+  }
+}
+
+// FNV-1a over the pixels, row by row.
+std::uint64_t PictureHash(const platform::Surface& picture) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      std::uint32_t p = picture.pixel(x, y);
+      for (int i = 0; i < 4; ++i, p >>= 8) hash = (hash ^ (p & 0xff)) * 1099511628211u;
+    }
+  }
+  return hash;
+}
+
+// The pictures of two sets (one whose orbit crosses x = 0 often, one on
+// an odd size) in both colourings, as the scalar stepping drew them: a
+// faster stepping must leave every pixel as it was.
+TEST(Density, PicturesStayAsTheyWere) {
+  struct Case {
+    ParameterSet set;
+    int width, height;
+    DensityColouring colouring;
+    std::uint64_t hash;
+  };
+  const Case cases[] = {
+      {{20.0, 4.0, 0.25, 0.1}, 320, 180, DensityColouring::GRADIENT, 0x71ba5c588f11306eu},
+      {{20.0, 4.0, 0.25, 0.1}, 320, 180, DensityColouring::SAVER, 0x2f56baa9e16ce520u},
+      {{50.0, -3.5, 1.5, -2.25}, 257, 143, DensityColouring::GRADIENT, 0xae82ec7b7cd9db45u},
+      {{50.0, -3.5, 1.5, -2.25}, 257, 143, DensityColouring::SAVER, 0xe45cee19313c51ccu},
+  };
+  for (const Case& c : cases) {
+    const DensityJob job{c.set, c.width, c.height, 3'000'017, c.colouring, 4, nullptr};
+    const platform::Surface picture = RenderDensity(job);
+    EXPECT_GT(LitPixels(picture), c.width * c.height / 20);
+    EXPECT_EQ(PictureHash(picture), c.hash) << c.width << "x" << c.height;
   }
 }
 
