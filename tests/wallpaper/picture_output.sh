@@ -15,6 +15,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM  # through the EXIT trap: a test that is stopped leaves no mount behind
 export XDG_CONFIG_HOME="$work/config"
 failures=0
 picture=(--quiet --size 64x36 --points 1000)
