@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tools/saver/picture_output.h"
 #include "tools/saver/saver_files.h"
 #include "wallpaper/arguments.h"
 #include "wallpaper/density.h"
 #include "wallpaper/explorer.h"
-#include "wallpaper/png_file.h"
 #include "wallpaper/tile_sheet.h"
 #include "wallpaper/workers.h"
 
@@ -123,12 +123,15 @@ bool WriteSheet(const std::vector<Judgement>& sets, const Options& o) {
     tiles.push_back({RenderDensity(job), Describe(j.set)});
   }
   std::string error;
-  if (WritePngFile(ComposeSheet(tiles, SHEET_COLUMNS), o.sheet, &error)) return true;
+  if (WritePictureOutput(ComposeSheet(tiles, SHEET_COLUMNS), o.sheet, &error)) return true;
   std::fprintf(stderr, "quib-explore: %s\n", error.c_str());
   return false;
 }
 
-bool AppendToList(const std::vector<Judgement>& found) {
+// The sets are listed on standard output, unless the sheet goes there.
+std::FILE* Listing(const Options& o) { return IsStandardOutput(o.sheet) ? stderr : stdout; }
+
+bool AppendToList(const std::vector<Judgement>& found, std::FILE* listing) {
   std::vector<ParameterSet> sets;
   for (const Judgement& j : found) sets.push_back(j.set);
   std::string error;
@@ -137,23 +140,30 @@ bool AppendToList(const std::vector<Judgement>& found) {
     std::fprintf(stderr, "quib-explore: %s\n", error.c_str());
     return false;
   }
-  std::printf("added %d sets to quib.dat", added);
+  std::fprintf(listing, "added %d sets to quib.dat", added);
   if (added < static_cast<int>(sets.size()))
-    std::printf("; %zu did not fit: the list holds %d at most", sets.size() - added, MAX_PARAMETER_SETS);
-  std::printf("\n");
+    std::fprintf(listing, "; %zu did not fit: the list holds %d at most", sets.size() - added, MAX_PARAMETER_SETS);
+  std::fprintf(listing, "\n");
   return true;
 }
 
 int Run(const Options& o) {
+  std::string error;
+  if (!o.sheet.empty() && !CheckPictureOutput(o.sheet, &error)) {
+    std::fprintf(stderr, "quib-explore: %s\n", error.c_str());
+    return EXIT_FAILED;
+  }
   const ExploreResult result = RunSearch(o);
+  std::FILE* const listing = Listing(o);
   for (std::size_t i = 0; i < result.sets.size(); ++i)
-    std::printf("%3zu: %s   (score %.3f)\n", i + 1, Describe(result.sets[i].set).c_str(), result.sets[i].score);
-  std::printf("%zu sets from %lld candidates%s\n", result.sets.size(), static_cast<long long>(result.judged),
-              result.outOfTime ? " (the time ran out)" : "");
-  std::fflush(stdout);
+    std::fprintf(listing, "%3zu: %s   (score %.3f)\n", i + 1, Describe(result.sets[i].set).c_str(),
+                 result.sets[i].score);
+  std::fprintf(listing, "%zu sets from %lld candidates%s\n", result.sets.size(), static_cast<long long>(result.judged),
+               result.outOfTime ? " (the time ran out)" : "");
+  std::fflush(listing);
   if (result.sets.empty()) return 0;
   if (!o.sheet.empty() && !WriteSheet(result.sets, o)) return EXIT_FAILED;
-  if (o.append && !AppendToList(result.sets)) return EXIT_FAILED;
+  if (o.append && !AppendToList(result.sets, listing)) return EXIT_FAILED;
   return 0;
 }
 

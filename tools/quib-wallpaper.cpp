@@ -15,10 +15,10 @@
 
 #include "tools/saver/memory_screen.h"
 #include "platform/platform.h"
+#include "tools/saver/picture_output.h"
 #include "tools/saver/saver_files.h"
 #include "wallpaper/arguments.h"
 #include "wallpaper/density.h"
-#include "wallpaper/png_file.h"
 #include "wallpaper/progress_bar.h"
 #include "wallpaper/tile_sheet.h"
 #include "wallpaper/workers.h"
@@ -142,6 +142,11 @@ std::int64_t PointsFor(const Options& o, const SaverFiles& files, std::int64_t d
 }
 
 int Run(const Options& o) {
+  std::string error;
+  if (!CheckPictureOutput(o.output, &error)) {
+    std::fprintf(stderr, "quib-wallpaper: %s\n", error.c_str());
+    return EXIT_FAILED;
+  }
   const SaverFiles files = ReadSaverFiles();
   for (const std::string& problem : files.problems) std::fprintf(stderr, "quib-wallpaper: quib.dat: %s\n", problem.c_str());
   std::atomic<std::int64_t> pointsDone{0};
@@ -169,8 +174,7 @@ int Run(const Options& o) {
     const std::int64_t points = PointsFor(o, files, DEFAULT_DENSITY_POINTS);
     picture = RenderWithProgress(points, o.quiet, pointsDone, [&] { return RenderOne(o, set, size, points, pointsDone); });
   }
-  std::string error;
-  if (!WritePngFile(picture, o.output, &error)) {
+  if (!WritePictureOutput(picture, o.output, &error)) {
     std::fprintf(stderr, "quib-wallpaper: %s\n", error.c_str());
     return EXIT_FAILED;
   }

@@ -101,7 +101,8 @@ struct InputEvent {
   std::string text;
 };
 
-constexpr std::uint32_t NO_DEADLINE = 0xFFFFFFFFu;
+// A deadline that never comes.
+constexpr Milliseconds NO_DEADLINE = UINT64_MAX;
 
 class Backend {
  public:
@@ -111,8 +112,8 @@ class Backend {
   virtual int screenWidth() const = 0;
   virtual int screenHeight() const = 0;
 
-  // Milliseconds on the layer's one monotonic clock.
-  virtual std::uint32_t now() = 0;
+  // Milliseconds on the layer's one monotonic clock (milliseconds.h).
+  virtual Milliseconds now() = 0;
 
   virtual void createWindow(HWND window, const TopLevelDesc& desc) = 0;
   virtual void destroyWindow(HWND window) = 0;
@@ -134,7 +135,7 @@ class Backend {
 
   // Waits for the next input event until the deadline (on now()'s clock).
   // Returns nothing when the deadline passed first.
-  virtual std::optional<InputEvent> waitEvent(std::uint32_t deadline) = 0;
+  virtual std::optional<InputEvent> waitEvent(Milliseconds deadline) = 0;
 
   // An input event that is already waiting, without waiting and without
   // letting time pass: the window system looks for input before it delivers

@@ -12,8 +12,11 @@ bool IsMouseEvent(EventKind kind) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight)
-    : screenWidth_(std::max(1, screenWidth)), screenHeight_(std::max(1, screenHeight)) {
+HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight, Milliseconds clockStart)
+    : screenWidth_(std::max(1, screenWidth)),
+      screenHeight_(std::max(1, screenHeight)),
+      clock_(clockStart),
+      maxVirtualTime_(clockStart + DEFAULT_MAX_VIRTUAL_TIME) {
   pointer_ = {screenWidth_ / 2, screenHeight_ / 2};
 }
 
@@ -103,7 +106,7 @@ std::optional<InputEvent> HeadlessBackend::takeEvent() {
   return event;
 }
 
-void HeadlessBackend::advanceTo(std::uint32_t time) {
+void HeadlessBackend::advanceTo(Milliseconds time) {
   if (time > maxVirtualTime_) {
     throw HeadlessStall("headless backend: virtual time passed its limit of " + std::to_string(maxVirtualTime_) +
                         " ms; is the test waiting for something that never comes?");
@@ -122,10 +125,10 @@ void HeadlessBackend::runNextAction() {
 
 std::optional<InputEvent> HeadlessBackend::pollEvent() { return takeEvent(); }
 
-std::optional<InputEvent> HeadlessBackend::waitEvent(std::uint32_t deadline) {
+std::optional<InputEvent> HeadlessBackend::waitEvent(Milliseconds deadline) {
   if (std::optional<InputEvent> event = takeEvent()) return event;
   if (!script_.empty()) {
-    const std::uint32_t due = scriptAnchor_ + script_.front().afterMs;
+    const Milliseconds due = scriptAnchor_ + script_.front().afterMs;
     if (due <= deadline) {
       advanceTo(due);
       runNextAction();

@@ -37,21 +37,23 @@ struct HeadlessWindow {
 
 struct RecordedSound {
   std::vector<std::uint8_t> wave;
-  std::uint32_t time = 0;  // virtual time when it started
+  Milliseconds time = 0;  // virtual time when it started
 };
 
 class HeadlessBackend : public Backend {
  public:
   static constexpr int DEFAULT_SCREEN_WIDTH = 640;
   static constexpr int DEFAULT_SCREEN_HEIGHT = 480;
-  static constexpr std::uint32_t DEFAULT_MAX_VIRTUAL_TIME = 30u * 60u * 1000u;  // 30 minutes
+  static constexpr Milliseconds DEFAULT_MAX_VIRTUAL_TIME = 30u * 60u * 1000u;  // 30 minutes after the start
 
-  explicit HeadlessBackend(int screenWidth = DEFAULT_SCREEN_WIDTH, int screenHeight = DEFAULT_SCREEN_HEIGHT);
+  // The virtual clock starts at clockStart.
+  explicit HeadlessBackend(int screenWidth = DEFAULT_SCREEN_WIDTH, int screenHeight = DEFAULT_SCREEN_HEIGHT,
+                           Milliseconds clockStart = 0);
 
   // Backend.
   int screenWidth() const override { return screenWidth_; }
   int screenHeight() const override { return screenHeight_; }
-  std::uint32_t now() override { return clock_; }
+  Milliseconds now() override { return clock_; }
   void createWindow(HWND window, const TopLevelDesc& desc) override;
   void destroyWindow(HWND window) override;
   void setWindowRect(HWND window, const Rect& screenRect) override;
@@ -59,7 +61,7 @@ class HeadlessBackend : public Backend {
   void showWindow(HWND window, bool visible) override;
   void activateWindow(HWND window) override;
   void present(HWND window, Surface& surface) override;
-  std::optional<InputEvent> waitEvent(std::uint32_t deadline) override;
+  std::optional<InputEvent> waitEvent(Milliseconds deadline) override;
   std::optional<InputEvent> pollEvent() override;
   Point cursorPos() override { return pointer_; }
   void setCursorPos(int x, int y) override;
@@ -81,7 +83,7 @@ class HeadlessBackend : public Backend {
   // Time passes as if the program were busy: nothing runs meanwhile.
   void advanceClock(std::uint32_t ms) { advanceTo(clock_ + ms); }
 
-  void setMaxVirtualTime(std::uint32_t ms) { maxVirtualTime_ = ms; }
+  void setMaxVirtualTime(Milliseconds time) { maxVirtualTime_ = time; }
   void setAudioAvailable(bool available) { audioAvailable_ = available; }
 
   // What the window system did, for tests to read.
@@ -101,19 +103,19 @@ class HeadlessBackend : public Backend {
 
   HeadlessWindow* find(HWND window);
   std::optional<InputEvent> takeEvent();
-  void advanceTo(std::uint32_t time);
+  void advanceTo(Milliseconds time);
   void runNextAction();
 
   int screenWidth_;
   int screenHeight_;
-  std::uint32_t clock_ = 0;
-  std::uint32_t maxVirtualTime_ = DEFAULT_MAX_VIRTUAL_TIME;
+  Milliseconds clock_;
+  Milliseconds maxVirtualTime_;
   std::map<HWND, HeadlessWindow> windows_;
   std::vector<HWND> creationOrder_;
   HWND activated_ = 0;
   std::deque<InputEvent> events_;
   std::deque<ScriptAction> script_;
-  std::uint32_t scriptAnchor_ = 0;  // when the previous action ran
+  Milliseconds scriptAnchor_ = 0;  // when the previous action ran
   Point pointer_;
   bool cursorVisible_ = true;
   bool textInput_ = false;

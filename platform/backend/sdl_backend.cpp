@@ -29,11 +29,11 @@ Rect DesktopRect() {
 }
 
 // The longest wait between two display frames, rounded up to whole milliseconds.
-std::uint32_t FrameMilliseconds() {
+Milliseconds FrameMilliseconds() {
   SDL_DisplayMode mode{};
   int rate = SDL_GetCurrentDisplayMode(PRIMARY_DISPLAY, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
                                                                                               : DEFAULT_REFRESH_RATE;
-  return static_cast<std::uint32_t>((1000 + rate - 1) / rate);
+  return static_cast<Milliseconds>((1000 + rate - 1) / rate);
 }
 
 // libwayland finds the compositor's socket in XDG_RUNTIME_DIR unless
@@ -127,7 +127,7 @@ int SdlBackend::screenWidth() const { return DisplayRect(PRIMARY_DISPLAY).width(
 
 int SdlBackend::screenHeight() const { return DisplayRect(PRIMARY_DISPLAY).height() / scale_; }
 
-std::uint32_t SdlBackend::now() { return SDL_GetTicks(); }
+Milliseconds SdlBackend::now() { return SDL_GetTicks64(); }
 
 void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   const WindowPolicy& policy = desc.policy;
@@ -184,7 +184,7 @@ void SdlBackend::flush() {
   nextFrame_ = now() + frameMs_;
 }
 
-std::optional<InputEvent> SdlBackend::waitEvent(std::uint32_t deadline) {
+std::optional<InputEvent> SdlBackend::waitEvent(Milliseconds deadline) {
   for (;;) {
     showFrameIfDue();
     SDL_Event event;
@@ -193,7 +193,7 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::uint32_t deadline) {
       if (std::optional<InputEvent> input = handle(event)) return input;
       continue;
     }
-    if (deadline != NO_DEADLINE && Until(deadline, now()) <= 0) return std::nullopt;
+    if (deadline != NO_DEADLINE && deadline <= now()) return std::nullopt;
   }
 }
 
@@ -305,8 +305,8 @@ bool SdlBackend::framePending() const {
 }
 
 void SdlBackend::showFrameIfDue() {
-  std::uint32_t t = now();
-  if (Until(nextFrame_, t) > 0) return;
+  const Milliseconds t = now();
+  if (nextFrame_ > t) return;
   if (!framePending()) return;
   showChangedWindows();
   nextFrame_ = t + frameMs_;
@@ -314,11 +314,11 @@ void SdlBackend::showFrameIfDue() {
 
 // Milliseconds to wait for an event: until the deadline, or the next display
 // frame when a window waits to be shown; -1 for no limit.
-int SdlBackend::waitTimeout(std::uint32_t deadline) {
-  std::uint32_t t = now();
-  int timeout = deadline == NO_DEADLINE ? -1 : std::max(0, Until(deadline, t));
+int SdlBackend::waitTimeout(Milliseconds deadline) {
+  const Milliseconds t = now();
+  const int timeout = deadline == NO_DEADLINE ? -1 : WaitMilliseconds(deadline, t);
   if (!framePending()) return timeout;
-  int toFrame = std::max(0, Until(nextFrame_, t));
+  const int toFrame = WaitMilliseconds(nextFrame_, t);
   return timeout < 0 ? toFrame : std::min(timeout, toFrame);
 }
 

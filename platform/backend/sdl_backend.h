@@ -40,7 +40,7 @@ class SdlBackend final : public Backend {
 
   int screenWidth() const override;
   int screenHeight() const override;
-  std::uint32_t now() override;
+  Milliseconds now() override;
 
   void createWindow(HWND window, const TopLevelDesc& desc) override;
   void destroyWindow(HWND window) override;
@@ -50,7 +50,7 @@ class SdlBackend final : public Backend {
   void activateWindow(HWND window) override;
   void present(HWND window, Surface& surface) override;
   void flush() override;
-  std::optional<InputEvent> waitEvent(std::uint32_t deadline) override;
+  std::optional<InputEvent> waitEvent(Milliseconds deadline) override;
 
   Point cursorPos() override;
   void setCursorPos(int x, int y) override;
@@ -88,7 +88,7 @@ class SdlBackend final : public Backend {
   std::optional<InputEvent> handle(const SDL_Event& event);
   bool framePending() const;
   void showFrameIfDue();
-  int waitTimeout(std::uint32_t deadline);
+  int waitTimeout(Milliseconds deadline);
 
   SdlSession session_;
   std::map<HWND, TopLevel> windows_;
@@ -99,8 +99,8 @@ class SdlBackend final : public Backend {
   std::optional<std::string> layoutText_;
   PresenterChoice presenter_ = PresenterChoice::Undecided;
   const int scale_;
-  std::uint32_t frameMs_;
-  std::uint32_t nextFrame_ = 0;
+  Milliseconds frameMs_;
+  Milliseconds nextFrame_ = 0;
 };
 
 }  // namespace platform

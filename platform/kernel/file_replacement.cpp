@@ -71,7 +71,8 @@ void TakeSharedLock(int directory) {
 
 }  // namespace
 
-FileReplacement::FileReplacement(std::string path, mode_t mode) : path_(std::move(path)), mode_(mode) {
+FileReplacement::FileReplacement(std::string path, mode_t mode, FailureReport report)
+    : path_(std::move(path)), mode_(mode), report_(report) {
   const std::string directory = DirectoryOf(path_);
   directory_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory_ < 0) {
@@ -120,7 +121,7 @@ bool FileReplacement::commit() {
   if (ok()) {
     temporary_.clear();
     ::fsync(directory_);  // makes the rename itself durable
-  } else {
+  } else if (report_ == FailureReport::Stderr) {
     ReportSaveFailure(path_, error_);
   }
   abandon();

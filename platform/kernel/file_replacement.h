@@ -18,10 +18,13 @@
 
 namespace platform {
 
+// Whether a failed commit says so on stderr, or leaves that to the caller.
+enum class FailureReport { Stderr, Caller };
+
 class FileReplacement {
  public:
   // Starts replacing path with a new, empty file of that mode; see ok().
-  FileReplacement(std::string path, mode_t mode);
+  FileReplacement(std::string path, mode_t mode, FailureReport report = FailureReport::Stderr);
   // Abandons the replacement unless it was committed.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
@@ -39,7 +42,8 @@ class FileReplacement {
   // Notes a failure of the caller's own writes to the descriptor.
   void fail(int error);
   // Puts the new file in path's place; false, and path left as it was, when
-  // this or an earlier step failed. Either way the replacement is over.
+  // this or an earlier step failed (and said so, as the report asks). Either
+  // way the replacement is over.
   bool commit();
 
  private:
@@ -49,6 +53,7 @@ class FileReplacement {
   std::string path_;
   std::string temporary_;
   mode_t mode_;
+  FailureReport report_;
   int directory_ = -1;
   int fd_ = -1;
   int error_ = 0;

@@ -73,7 +73,7 @@ InputEvent MouseEvent(EventKind kind, int x, int y) {
   return event;
 }
 
-std::optional<int> Pump(WaitMode wait, std::uint32_t until) {
+std::optional<int> Pump(WaitMode wait, Milliseconds until) {
   MSG msg;
   while (RetrieveMessage(&msg, {}, true, wait, until)) {
     if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
@@ -87,14 +87,14 @@ std::optional<int> Pump(WaitMode wait, std::uint32_t until) {
 }  // namespace
 
 // One session at a time: a second one would stop the platform under the first.
-HeadlessSession::HeadlessSession(int screenWidth, int screenHeight) {
+HeadlessSession::HeadlessSession(int screenWidth, int screenHeight, Milliseconds clockStart) {
   if (HasBackend()) throw std::logic_error("headless session: the platform is already running");
   if (const char* saved = std::getenv(CONFIG_HOME_VARIABLE)) savedConfigHome_ = saved;
   configHome_ = MakeTemporaryDirectory();
   std::filesystem::create_directory(windowsDirectory());
   std::filesystem::permissions(windowsDirectory(), std::filesystem::perms::owner_all);
   setenv(CONFIG_HOME_VARIABLE, configHome_.c_str(), 1);
-  auto backend = std::make_unique<HeadlessBackend>(screenWidth, screenHeight);
+  auto backend = std::make_unique<HeadlessBackend>(screenWidth, screenHeight, clockStart);
   backend_ = backend.get();
   StartPlatform({APPLICATION_NAME, std::move(backend)});
 }

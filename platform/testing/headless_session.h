@@ -33,10 +33,10 @@ class HeadlessSession {
   // The name the session gives the platform: its Windows directory's.
   static constexpr const char* APPLICATION_NAME = "session";
 
-  // Starts the platform on a HeadlessBackend of this screen size and points
-  // XDG_CONFIG_HOME at a fresh temporary directory.
+  // Starts the platform on a HeadlessBackend of this screen size, its clock
+  // at clockStart, and points XDG_CONFIG_HOME at a fresh temporary directory.
   explicit HeadlessSession(int screenWidth = HeadlessBackend::DEFAULT_SCREEN_WIDTH,
-                           int screenHeight = HeadlessBackend::DEFAULT_SCREEN_HEIGHT);
+                           int screenHeight = HeadlessBackend::DEFAULT_SCREEN_HEIGHT, Milliseconds clockStart = 0);
   // Stops the platform (every window is destroyed), removes the directory
   // and restores XDG_CONFIG_HOME.
   ~HeadlessSession();
@@ -78,7 +78,7 @@ class HeadlessSession {
   std::optional<int> pumpUntilIdle();
 
   // State.
-  std::uint32_t now() { return backend_->now(); }
+  Milliseconds now() { return backend_->now(); }
   // A pixel of a window (child or top-level) at client coordinates, 0x00RRGGBB.
   std::uint32_t pixel(HWND window, int x, int y) const;
   std::string windowText(HWND window) const;  // CP932

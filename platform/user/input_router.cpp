@@ -27,7 +27,7 @@ void RequestClose(HWND window) {
     return;
   }
   InputEntry entry;
-  entry.msg = {window, WM_SYSCOMMAND, SC_CLOSE, 0, CurrentBackend().now(), {}};
+  entry.msg = {window, WM_SYSCOMMAND, SC_CLOSE, 0, GetTickCount(), {}};
   User().input.push(entry);
 }
 

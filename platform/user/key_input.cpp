@@ -42,7 +42,7 @@ LPARAM KeyData(const InputEvent& event) {
 MSG InputMessage(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
   POINT point;
   GetCursorPos(&point);
-  return {target, message, wParam, lParam, CurrentBackend().now(), point};
+  return {target, message, wParam, lParam, GetTickCount(), point};
 }
 
 }  // namespace

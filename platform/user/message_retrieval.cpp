@@ -31,7 +31,7 @@ bool TakePaint(MSG* msg, const MessageFilter& filter) {
   *msg = MSG{};
   msg->hwnd = window;
   msg->message = WM_PAINT;
-  msg->time = CurrentBackend().now();
+  msg->time = GetTickCount();
   return true;
 }
 
@@ -66,16 +66,16 @@ bool TakeReady(MSG* msg, const MessageFilter& filter, bool remove) {
   return TakeTimer(msg, filter, remove);
 }
 
-std::uint32_t Deadline(const MessageFilter& filter, WaitMode wait, std::uint32_t until) {
-  const std::optional<std::uint32_t> timer = User().timers.nextDue(filter);
-  std::uint32_t deadline = timer ? *timer : NO_DEADLINE;
+Milliseconds Deadline(const MessageFilter& filter, WaitMode wait, Milliseconds until) {
+  const std::optional<Milliseconds> timer = User().timers.nextDue(filter);
+  Milliseconds deadline = timer ? *timer : NO_DEADLINE;
   if (wait == WaitMode::Until) deadline = std::min(deadline, until);
   return deadline;
 }
 
 }  // namespace
 
-bool RetrieveMessage(MSG* msg, const MessageFilter& filter, bool remove, WaitMode wait, std::uint32_t until) {
+bool RetrieveMessage(MSG* msg, const MessageFilter& filter, bool remove, WaitMode wait, Milliseconds until) {
   for (;;) {
     if (wait == WaitMode::Until && CurrentBackend().now() > until) return false;
     if (TakeReady(msg, filter, remove)) {

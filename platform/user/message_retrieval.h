@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "platform/core/milliseconds.h"
 #include "platform/user/message_queue.h"
 
 namespace platform {
@@ -20,6 +21,6 @@ enum class WaitMode {
 };
 
 // False when no message came (at once, or by the time given).
-bool RetrieveMessage(MSG* msg, const MessageFilter& filter, bool remove, WaitMode wait, std::uint32_t until = 0);
+bool RetrieveMessage(MSG* msg, const MessageFilter& filter, bool remove, WaitMode wait, Milliseconds until = 0);
 
 }  // namespace platform

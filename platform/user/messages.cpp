@@ -1,6 +1,5 @@
 // PostMessage, SendMessage, GetMessage, PeekMessage, DispatchMessage,
 // PostQuitMessage, GetMessageTime and GetKeyState.
-#include "platform/backend/backend.h"
 #include "platform/user/message_retrieval.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_tree.h"
@@ -23,7 +22,7 @@ POINT CursorPoint() {
 // Window 0 posts a message that names no window.
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window != 0 && LookupWindow(window) == nullptr) return FALSE;
-  User().queue.post({window, message, wParam, lParam, CurrentBackend().now(), CursorPoint()});
+  User().queue.post({window, message, wParam, lParam, GetTickCount(), CursorPoint()});
   return TRUE;
 }
 

@@ -115,7 +115,7 @@ void RouteMouse(const InputEvent& event) {
   const POINT screen{static_cast<std::int16_t>(event.x), static_cast<std::int16_t>(event.y)};
   entry.msg = {target, message, flags,
                MAKELONG(static_cast<WORD>(event.x - origin.x), static_cast<WORD>(event.y - origin.y)),
-               CurrentBackend().now(), screen};
+               GetTickCount(), screen};
   entry.modifiers = {event.shift, event.control, event.alt};
   User().input.push(entry);
 }

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-void TimerTable::set(HWND window, UINT id, std::uint32_t period, std::uint32_t now) {
-  const std::uint32_t due = now + period;
+void TimerTable::set(HWND window, UINT id, std::uint32_t period, Milliseconds now) {
+  const Milliseconds due = now + period;
   for (Timer& timer : timers_) {
     if (timer.window == window && timer.id == id) {
       timer.period = period;
@@ -33,15 +33,15 @@ bool TimerTable::takes(const Timer& timer, const MessageFilter& filter) const {
   return filter.matchesNumber(WM_TIMER) && filter.matchesWindow(timer.window);
 }
 
-std::optional<std::uint32_t> TimerTable::nextDue(const MessageFilter& filter) const {
-  std::optional<std::uint32_t> next;
+std::optional<Milliseconds> TimerTable::nextDue(const MessageFilter& filter) const {
+  std::optional<Milliseconds> next;
   for (const Timer& timer : timers_) {
     if (takes(timer, filter) && (!next || timer.due < *next)) next = timer.due;
   }
   return next;
 }
 
-bool TimerTable::take(MSG* msg, const MessageFilter& filter, bool remove, std::uint32_t now) {
+bool TimerTable::take(MSG* msg, const MessageFilter& filter, bool remove, Milliseconds now) {
   Timer* first = nullptr;
   for (Timer& timer : timers_) {
     if (timer.due <= now && takes(timer, filter) && (first == nullptr || timer.due < first->due)) first = &timer;
@@ -51,7 +51,7 @@ bool TimerTable::take(MSG* msg, const MessageFilter& filter, bool remove, std::u
   msg->hwnd = first->window;
   msg->message = WM_TIMER;
   msg->wParam = first->id;
-  msg->time = now;
+  msg->time = TickCount(now);
   if (remove) first->due = now + std::max(first->period, TIMER_RESOLUTION_MS);
   return true;
 }
@@ -69,4 +69,4 @@ UINT SetTimer(HWND window, UINT id, UINT milliseconds, FARPROC callback) {
 
 BOOL KillTimer(HWND window, UINT id) { return User().timers.kill(window, id) ? TRUE : FALSE; }
 
-DWORD GetTickCount() { return CurrentBackend().now(); }
+DWORD GetTickCount() { return TickCount(CurrentBackend().now()); }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/milliseconds.h"
 #include "platform/user/message_queue.h"
 
 namespace platform {
@@ -19,22 +20,22 @@ inline constexpr std::uint32_t TIMER_RESOLUTION_MS = 16;
 
 class TimerTable {
  public:
-  void set(HWND window, UINT id, std::uint32_t period, std::uint32_t now);
+  void set(HWND window, UINT id, std::uint32_t period, Milliseconds now);
   bool kill(HWND window, UINT id);
   void killAll(HWND window);
 
   // The earliest due time among the timers the filter takes.
-  std::optional<std::uint32_t> nextDue(const MessageFilter& filter) const;
+  std::optional<Milliseconds> nextDue(const MessageFilter& filter) const;
   // A WM_TIMER for the timer that is due first; delivering it (remove)
   // starts the timer's next period.
-  bool take(MSG* msg, const MessageFilter& filter, bool remove, std::uint32_t now);
+  bool take(MSG* msg, const MessageFilter& filter, bool remove, Milliseconds now);
 
  private:
   struct Timer {
     HWND window = 0;
     UINT id = 0;
     std::uint32_t period = 0;
-    std::uint32_t due = 0;
+    Milliseconds due = 0;
   };
 
   bool takes(const Timer& timer, const MessageFilter& filter) const;

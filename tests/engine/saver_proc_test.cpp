@@ -9,6 +9,7 @@
 #include "engine/plotter.h"
 #include "params/parameter_store.h"
 #include "params/settings.h"
+#include "platform/user/timers.h"
 #include "shell/saver_window.h"
 #include "tests/shell/saver_flow.h"
 
@@ -127,6 +128,39 @@ TEST_F(SaverProc, ANewSizeRestartsThePatternInIt) {
   session.then([this] { EXPECT_GT(NonBlackPixels(), 0); }, 100);
   ThenEndSaver();
   EXPECT_EQ(RunSaver(), 0);
+}
+
+// The saver started half a second before the 32-bit tick count wraps to 0.
+class SaverAtTheTickCountWrap : public SaverFlow {
+ protected:
+  static constexpr platform::Milliseconds WRAP = platform::Milliseconds{1} << 32;
+  static constexpr LONG LOOK_EVERY_MS = 400;
+
+  SaverAtTheTickCountWrap() : SaverFlow(WRAP - 500) {}
+};
+
+// The drawing timer keeps its pace while GetTickCount wraps: as many ticks
+// in the time after the wrap as before it, the loop waiting between them.
+TEST_F(SaverAtTheTickCountWrap, TheTimerKeepsItsPace) {
+  WriteSetting("サイクル", "1");  // a point per tick: the pattern counter counts the ticks
+  LONG counts[3] = {};
+  DWORD ticks[3] = {};
+  for (int look = 0; look < 3; ++look) {
+    session.then(
+        [&, look] {
+          counts[look] = scheduleState.patternCounter;
+          ticks[look] = GetTickCount();
+        },
+        look == 0 ? 50 : LOOK_EVERY_MS);
+  }
+  ThenEndSaver();
+  EXPECT_EQ(RunSaver(), 0);
+  EXPECT_EQ(ticks[1], 0xFFFFFFFFu - 49);
+  EXPECT_EQ(ticks[2], 350u);
+  const LONG before = counts[1] - counts[0];
+  const LONG after = counts[2] - counts[1];
+  EXPECT_NEAR(before, LOOK_EVERY_MS / LONG{platform::TIMER_RESOLUTION_MS}, 1);
+  EXPECT_NEAR(after, before, 1);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 
 namespace saver_testing {
 
-SaverFlow::SaverFlow() {
+SaverFlow::SaverFlow(platform::Milliseconds clockStart)
+    : session(platform::HeadlessBackend::DEFAULT_SCREEN_WIDTH, platform::HeadlessBackend::DEFAULT_SCREEN_HEIGHT,
+              clockStart) {
   ResetProgram();
   session.backend().setMaxVirtualTime(session.now() + RUN_LIMIT_MS);
   SetCursorPos(START_X, START_Y);

@@ -21,7 +21,8 @@ class SaverFlow : public ::testing::Test {
   static constexpr int START_X = 100;
   static constexpr int START_Y = 100;
 
-  SaverFlow();
+  // The session's virtual clock starts at clockStart.
+  explicit SaverFlow(platform::Milliseconds clockStart = 0);
   ~SaverFlow() override;
 
   // Turns password protection on in the profile file and stores password

@@ -26,7 +26,7 @@ namespace platform {
 namespace {
 
 // Presents closer together than this are shown together.
-constexpr std::uint32_t MIN_FRAME_GAP_MS = 10;
+constexpr Milliseconds MIN_FRAME_GAP_MS = 10;
 constexpr int KEY_TEXT_SIZE = 32;
 constexpr unsigned char LATIN1_FIRST_NON_ASCII = 0x80;
 constexpr char SCREENSAVER_WINDOW_VARIABLE[] = "XSCREENSAVER_WINDOW";
@@ -66,7 +66,7 @@ class X11Backend final : public Backend {
 
   int screenWidth() const override { return screenRect().width(); }
   int screenHeight() const override { return screenRect().height(); }
-  std::uint32_t now() override;
+  Milliseconds now() override;
 
   void createWindow(HWND window, const TopLevelDesc& desc) override;
   void destroyWindow(HWND window) override;
@@ -76,7 +76,7 @@ class X11Backend final : public Backend {
   void activateWindow(HWND window) override;
   void present(HWND window, Surface& surface) override;
   void flush() override;
-  std::optional<InputEvent> waitEvent(std::uint32_t deadline) override;
+  std::optional<InputEvent> waitEvent(Milliseconds deadline) override;
   std::optional<InputEvent> pollEvent() override;
 
   Point cursorPos() override;
@@ -111,7 +111,7 @@ class X11Backend final : public Backend {
   void refreshPressedKeys();
 
   void showFrames();
-  int waitTimeout(std::uint32_t deadline);
+  int waitTimeout(Milliseconds deadline);
   void sendRequests();
   bool waitForConnection(int timeoutMs);
   bool readConnection(int timeoutMs);
@@ -129,8 +129,8 @@ class X11Backend final : public Backend {
   bool textInput_ = false;
   HWND pendingFocus_ = 0;  // to be focused once it is mapped
   unsigned long flushedBefore_ = 0;  // the request number after the last flush
-  std::uint32_t lastRead_ = NO_DEADLINE;  // when the connection was last read (now())
-  std::uint32_t lastFrame_ = 0;
+  Milliseconds lastRead_ = NO_DEADLINE;  // when the connection was last read (now())
+  Milliseconds lastFrame_ = 0;
   bool frameWaits_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::unique_ptr<Sound> sound_ = CreateSdlModuleSound();
@@ -153,9 +153,9 @@ X11Backend::~X11Backend() {
   XFlush(display_->get());
 }
 
-std::uint32_t X11Backend::now() {
+Milliseconds X11Backend::now() {
   auto elapsed = std::chrono::steady_clock::now() - start_;
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  return static_cast<Milliseconds>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 // The primary monitor, or the window drawn into.
@@ -253,7 +253,7 @@ void X11Backend::present(HWND window, Surface& surface) {
   TopLevel* t = find(window);
   if (!t) return;
   t->x->markChanged(surface);
-  if (Until(now(), lastFrame_ + MIN_FRAME_GAP_MS) >= 0) {
+  if (now() >= lastFrame_ + MIN_FRAME_GAP_MS) {
     showFrames();
   } else {
     frameWaits_ = true;
@@ -265,12 +265,12 @@ void X11Backend::flush() {
   sendRequests();
 }
 
-std::optional<InputEvent> X11Backend::waitEvent(std::uint32_t deadline) {
+std::optional<InputEvent> X11Backend::waitEvent(Milliseconds deadline) {
   for (;;) {
     if (std::optional<InputEvent> event = nextEvent()) return event;
     guard_.keepUp(now());
-    if (frameWaits_ && Until(now(), lastFrame_ + MIN_FRAME_GAP_MS) >= 0) showFrames();
-    if (deadline != NO_DEADLINE && Until(deadline, now()) <= 0) return std::nullopt;
+    if (frameWaits_ && now() >= lastFrame_ + MIN_FRAME_GAP_MS) showFrames();
+    if (deadline != NO_DEADLINE && deadline <= now()) return std::nullopt;
     if (XEventsQueued(display_->get(), QueuedAlready) > 0) continue;
     waitForConnection(waitTimeout(deadline));
   }
@@ -315,14 +315,14 @@ bool X11Backend::readConnection(int timeoutMs) {
 
 // Milliseconds to wait: until the deadline, the frame that waits or the
 // guard's next try; -1 for no limit.
-int X11Backend::waitTimeout(std::uint32_t deadline) {
-  const std::uint32_t t = now();
-  std::optional<std::uint32_t> until;
+int X11Backend::waitTimeout(Milliseconds deadline) {
+  const Milliseconds t = now();
+  std::optional<Milliseconds> until;
   if (deadline != NO_DEADLINE) until = deadline;
   if (frameWaits_) until = until ? std::min(*until, lastFrame_ + MIN_FRAME_GAP_MS) : lastFrame_ + MIN_FRAME_GAP_MS;
-  if (std::optional<std::uint32_t> guard = guard_.nextTry()) until = until ? std::min(*until, *guard) : *guard;
+  if (std::optional<Milliseconds> guard = guard_.nextTry()) until = until ? std::min(*until, *guard) : *guard;
   if (!until) return -1;
-  return std::max(0, Until(*until, t));
+  return WaitMilliseconds(*until, t);
 }
 
 void X11Backend::showFrames() {

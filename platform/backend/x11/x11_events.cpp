@@ -107,7 +107,9 @@ std::optional<InputEvent> TextEventFromX11(const XKeyEvent& key, const std::stri
 }
 
 int ClickCounter::press(unsigned int button, Time time, int x, int y) {
-  const bool series = clicks_ == 1 && button == button_ && time - time_ <= DOUBLE_CLICK_MS &&
+  // The server's times are 32 bits wide and wrap.
+  const std::uint32_t sinceLast = static_cast<std::uint32_t>(time - time_);
+  const bool series = clicks_ == 1 && button == button_ && sinceLast <= DOUBLE_CLICK_MS &&
                       std::abs(x - x_) <= DOUBLE_CLICK_DISTANCE && std::abs(y - y_) <= DOUBLE_CLICK_DISTANCE;
   clicks_ = series ? 2 : 1;
   button_ = button;

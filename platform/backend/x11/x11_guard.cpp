@@ -113,12 +113,12 @@ bool X11Guard::handle(const XEvent& event) {
   }
 }
 
-void X11Guard::keepUp(std::uint32_t now) {
+void X11Guard::keepUp(Milliseconds now) {
   if (restackDue_) restack();
-  if (grabDue_ && Until(nextGrab_, now) <= 0) tryGrabs(now);
+  if (grabDue_ && nextGrab_ <= now) tryGrabs(now);
 }
 
-std::optional<std::uint32_t> X11Guard::nextTry() const {
+std::optional<Milliseconds> X11Guard::nextTry() const {
   if (grabDue_) return nextGrab_;
   return std::nullopt;
 }
@@ -154,7 +154,7 @@ void X11Guard::restack() {
 // The grabs go to the window of the holder, once the server shows it. Keys
 // and the pointer over our other windows still reach them (owner events):
 // the window the window system activated gets the keys.
-void X11Guard::tryGrabs(std::uint32_t now) {
+void X11Guard::tryGrabs(Milliseconds now) {
   const Holder* h = holder();
   if (!h) {
     grabDue_ = false;
@@ -181,7 +181,7 @@ void X11Guard::tryGrabs(std::uint32_t now) {
     return;
   }
   if (!firstFailure_) firstFailure_ = now;
-  const bool patient = Until(*firstFailure_ + GRAB_PATIENCE_MS, now) > 0;
+  const bool patient = now < *firstFailure_ + GRAB_PATIENCE_MS;
   nextGrab_ = now + (patient ? GRAB_RETRY_MS : GRAB_SLOW_RETRY_MS);
   if (patient || reported_) return;
   reported_ = true;

@@ -15,14 +15,15 @@
 #include <vector>
 
 #include "platform/backend/x11/x11_display.h"
+#include "platform/core/milliseconds.h"
 
 namespace platform {
 
 class X11Guard {
  public:
-  static constexpr std::uint32_t GRAB_RETRY_MS = 100;
-  static constexpr std::uint32_t GRAB_PATIENCE_MS = 3000;  // then reported, and tried each second
-  static constexpr std::uint32_t GRAB_SLOW_RETRY_MS = 1000;
+  static constexpr Milliseconds GRAB_RETRY_MS = 100;
+  static constexpr Milliseconds GRAB_PATIENCE_MS = 3000;  // then reported, and tried each second
+  static constexpr Milliseconds GRAB_SLOW_RETRY_MS = 1000;
 
   explicit X11Guard(X11Display& display) : display_(display) {}
   X11Guard(const X11Guard&) = delete;
@@ -47,9 +48,9 @@ class X11Guard {
   // Looks at every event first; true when it was the guard's alone.
   bool handle(const XEvent& event);
   // Does what is due at `now`: restacking, taking the grabs.
-  void keepUp(std::uint32_t now);
+  void keepUp(Milliseconds now);
   // When keepUp wants to run again, if it does.
-  std::optional<std::uint32_t> nextTry() const;
+  std::optional<Milliseconds> nextTry() const;
 
  private:
   struct Guarded {
@@ -66,7 +67,7 @@ class X11Guard {
   Guarded* find(::Window window);
   const Holder* holder() const;
   void restack();
-  void tryGrabs(std::uint32_t now);
+  void tryGrabs(Milliseconds now);
   void ungrab();
   void lostGrabs();
   void watchRoot();
@@ -80,8 +81,8 @@ class X11Guard {
   bool keyboard_ = false;
   bool pointer_ = false;
   bool grabDue_ = false;
-  std::optional<std::uint32_t> firstFailure_;
-  std::uint32_t nextGrab_ = 0;
+  std::optional<Milliseconds> firstFailure_;
+  Milliseconds nextGrab_ = 0;
   bool reported_ = false;
 };
 

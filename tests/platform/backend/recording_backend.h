@@ -15,7 +15,7 @@ class RecordingBackend : public Backend {
  public:
   int screenWidth() const override { return 640; }
   int screenHeight() const override { return 480; }
-  std::uint32_t now() override { return 0; }
+  Milliseconds now() override { return 0; }
   void createWindow(HWND, const TopLevelDesc&) override {}
   void destroyWindow(HWND) override {}
   void setWindowRect(HWND, const Rect&) override {}
@@ -23,7 +23,7 @@ class RecordingBackend : public Backend {
   void showWindow(HWND, bool) override {}
   void activateWindow(HWND) override {}
   void present(HWND, Surface&) override {}
-  std::optional<InputEvent> waitEvent(std::uint32_t) override { return std::nullopt; }
+  std::optional<InputEvent> waitEvent(Milliseconds) override { return std::nullopt; }
   Point cursorPos() override { return {}; }
   void setCursorPos(int, int) override {}
   void setCursorVisible(bool) override {}

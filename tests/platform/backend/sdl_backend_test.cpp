@@ -53,13 +53,13 @@ class SdlBackendTest : public ::testing::Test {
 TEST_F(SdlBackendTest, LeavesTheDesktopsScreenSaverOn) { EXPECT_TRUE(SDL_IsScreenSaverEnabled()); }
 
 TEST_F(SdlBackendTest, WaitingEndsAtTheDeadline) {
-  std::uint32_t deadline = backend_->now() + 20;
+  const Milliseconds deadline = backend_->now() + 20;
   Surface surface(32, 32, 0xFFFFFF);
   backend_->createWindow(1, TopLevelDesc{{10, 10, 42, 42}, "Probe"});
   backend_->present(1, surface);
   while (backend_->waitEvent(deadline)) {
   }
-  EXPECT_GE(static_cast<std::int32_t>(backend_->now() - deadline), 0);
+  EXPECT_GE(backend_->now(), deadline);
   backend_->destroyWindow(1);
 }
 

@@ -146,6 +146,8 @@ TEST(X11EventsTest, ClicksCountAsWindowsCountsThem) {
       {Button3, 2300, 54, 52, 1},  // another button
       {Button1, 2400, 54, 52, 1},
       {Button1, 2900, 54, 52, 2},  // exactly the double-click time
+      {Button1, 0xFFFFFF00, 54, 52, 1},
+      {Button1, 0x50, 54, 52, 2},  // the server's time wrapped between the two
   };
   ClickCounter counter;
   for (const Press& p : presses) {

@@ -56,7 +56,7 @@ TEST(HeadlessSession, RunningPastTheVirtualTimeLimitStalls) {
 TEST(HeadlessSession, ScriptActionsRunInTurnOnVirtualTime) {
   HeadlessSession session;
   MakeWindow();
-  std::vector<std::uint32_t> times;
+  std::vector<platform::Milliseconds> times;
   session.then([&] { times.push_back(session.now()); }, 100);
   session.then(
       [&] {
@@ -66,7 +66,7 @@ TEST(HeadlessSession, ScriptActionsRunInTurnOnVirtualTime) {
       30);
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
-  EXPECT_EQ(times, (std::vector<std::uint32_t>{100, 130}));
+  EXPECT_EQ(times, (std::vector<platform::Milliseconds>{100, 130}));
   EXPECT_EQ(session.now(), 180u);
   EXPECT_EQ(msg.wParam, 4);
 }
