@@ -254,6 +254,17 @@ e2e_wait_covered() {
   done
 }
 
+# The screen is covered in black now, or the rectangle x, y, width, height
+# of it when given; $1 says after what, for the failure.
+e2e_expect_covered() {
+  local what=$1 shot="$E2E_TMP/covered.png" lit
+  shift
+  e2e_screenshot "$shot"
+  [ $# -eq 0 ] || convert "$shot" -crop "$3x$4+$1+$2" +repage "$shot"
+  lit=$(e2e_lit_percent "$shot")
+  [ "$lit" -le "$E2E_COVERED_MAX_PERCENT" ] || e2e_fail "the screen is not covered after $what ($lit % lit)"
+}
+
 # Two screenshots a second apart: something is drawn, the drawing goes on,
 # and the screen stays covered.
 e2e_expect_drawing() {

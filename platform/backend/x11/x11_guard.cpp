@@ -57,6 +57,22 @@ void X11Guard::release(::Window window) {
   }
 }
 
+void X11Guard::replaced(::Window before, ::Window now) {
+  if (Guarded* g = find(before)) {
+    g->id = now;
+    g->mapped = false;
+    restackDue_ = true;
+  }
+  for (Holder& h : holders_) {
+    if (h.id == before) h.id = now;
+  }
+  if (grabbedBy_ == before) {
+    keyboard_ = pointer_ = false;
+    grabbedBy_ = None;
+  }
+  grabDue_ = holder() != nullptr && holder()->id != grabbedBy_;
+}
+
 void X11Guard::shown(::Window window, bool visible) {
   Guarded* g = find(window);
   if (!g) return;
@@ -162,7 +178,10 @@ void X11Guard::tryGrabs(Milliseconds now) {
   }
   if (h->id != grabbedBy_) ungrab();
   XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(display_.get(), h->id, &attributes) || attributes.map_state != IsViewable) return;
+  if (!XGetWindowAttributes(display_.get(), h->id, &attributes) || attributes.map_state != IsViewable) {
+    nextGrab_ = now + GRAB_RETRY_MS;  // its MapNotify may not come (its parent is hidden): looked at again
+    return;
+  }
   grabbedBy_ = h->id;
   Display* d = display_.get();
   int keyboardStatus = GrabSuccess;

@@ -40,6 +40,10 @@ class X11Guard {
   // now until it is released. The first that holds the pointer has them.
   void hold(::Window window, bool pointer);
   void release(::Window window);  // it is being destroyed
+  // Another program destroyed a window, and `now` stands in its place, at
+  // its place in the stack and holding what it held; its grabs are gone
+  // with it and are taken again.
+  void replaced(::Window before, ::Window now);
 
   // The program shows or hides a guarded window, or raises one.
   void shown(::Window window, bool visible);
