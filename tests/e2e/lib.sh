@@ -49,10 +49,12 @@ e2e_note() { echo "e2e: $*"; }
 # the server answers. The root window shows the grey weave (-retro), not
 # black, so that a screen covered in black is told from a bare one. Xvfb
 # arguments given replace the one screen of E2E_SCREEN (several monitors:
-# +xinerama -screen 0 ... -screen 1 ...).
+# +xinerama -screen 0 ... -screen 1 ...). A test may start another server
+# once its first is gone.
 e2e_start_x() {
   local number_file="$E2E_TMP/display" screens=("$@")
   [ ${#screens[@]} -gt 0 ] || screens=(-screen 0 "$E2E_SCREEN")
+  rm -f "$number_file"  # a server started before this one wrote its number there
   Xvfb -displayfd 3 "${screens[@]}" -noreset -retro -nolisten tcp 3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   local tries=$((E2E_TIMEOUT * 10))
