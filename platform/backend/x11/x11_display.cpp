@@ -175,7 +175,9 @@ X11Display::X11Display(Display* display)
 
 X11Display::~X11Display() { XCloseDisplay(display_); }
 
-Rect X11Display::screenBounds() const { return {0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)}; }
+Rect X11Display::screenBounds() const {
+  return {0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+}
 
 // A new screen size, a monitor added, removed or changed.
 void X11Display::watchScreenChanges() {
