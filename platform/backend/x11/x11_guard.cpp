@@ -122,7 +122,9 @@ bool X11Guard::handle(const XEvent& event) {
     case UnmapNotify:
       g->mapped = false;
       if (grabbing) lostGrabs();
-      if (g->shown) XMapRaised(display_.get(), g->id);  // not the program's wish: back at once
+      // Not the program's wish: mapped again once the events read with this
+      // one are handled, when a DestroyNotify among them has not replaced it.
+      if (g->shown) remapDue_ = true;
       return false;
     default:
       return false;
@@ -130,6 +132,7 @@ bool X11Guard::handle(const XEvent& event) {
 }
 
 void X11Guard::keepUp(Milliseconds now) {
+  if (remapDue_) remap();
   if (restackDue_) restack();
   if (grabDue_ && nextGrab_ <= now) tryGrabs(now);
 }
@@ -151,6 +154,13 @@ const X11Guard::Holder* X11Guard::holder() const {
     if (h.pointer) return &h;
   }
   return holders_.empty() ? nullptr : &holders_.back();
+}
+
+void X11Guard::remap() {
+  remapDue_ = false;
+  for (Guarded& g : stack_) {
+    if (g.shown && !g.mapped) XMapRaised(display_.get(), g.id);
+  }
 }
 
 // The shown guarded windows on top of everything, the last raised first. A

@@ -70,6 +70,7 @@ class X11Guard {
 
   Guarded* find(::Window window);
   const Holder* holder() const;
+  void remap();
   void restack();
   void tryGrabs(Milliseconds now);
   void ungrab();
@@ -81,6 +82,7 @@ class X11Guard {
   std::vector<Holder> holders_;
   ::Window grabbedBy_ = None;  // the holder the grabs are for
   bool watchingRoot_ = false;
+  bool remapDue_ = false;
   bool restackDue_ = false;
   bool keyboard_ = false;
   bool pointer_ = false;
