@@ -30,11 +30,10 @@ class X11Guard {
   X11Guard& operator=(const X11Guard&) = delete;
   ~X11Guard();
 
-  // A window kept above everything. A base one (the saver, the covers of
-  // the other monitors) stays below the others, which are stacked in the
-  // order they were last shown or raised; of the base ones, the one guarded
-  // last is the lowest (a cover, where monitors overlap, goes under the
-  // saver).
+  // A window kept above everything. A base one (the saver, the cover of
+  // the rest of the screen) stays below the others, which are stacked in
+  // the order they were last shown or raised; of the base ones, the one
+  // guarded last is the lowest (the cover goes under the saver).
   void guard(::Window window, bool base);
   // The window holds the keyboard, and the pointer too when asked, from
   // now until it is released. The first that holds the pointer has them.
