@@ -49,10 +49,12 @@ e2e_note() { echo "e2e: $*"; }
 # the server answers. The root window shows the grey weave (-retro), not
 # black, so that a screen covered in black is told from a bare one. Xvfb
 # arguments given replace the one screen of E2E_SCREEN (several monitors:
-# +xinerama -screen 0 ... -screen 1 ...).
+# +xinerama -screen 0 ... -screen 1 ...). A test may start another server
+# once its first is gone.
 e2e_start_x() {
   local number_file="$E2E_TMP/display" screens=("$@")
   [ ${#screens[@]} -gt 0 ] || screens=(-screen 0 "$E2E_SCREEN")
+  rm -f "$number_file"  # a server started before this one wrote its number there
   Xvfb -displayfd 3 "${screens[@]}" -noreset -retro -nolisten tcp 3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   local tries=$((E2E_TIMEOUT * 10))
@@ -252,6 +254,17 @@ e2e_wait_covered() {
     [ "$tries" -gt 0 ] || e2e_fail "the screen was never covered in black"
     sleep 0.5
   done
+}
+
+# The screen is covered in black now, or the rectangle x, y, width, height
+# of it when given; $1 says after what, for the failure.
+e2e_expect_covered() {
+  local what=$1 shot="$E2E_TMP/covered.png" lit
+  shift
+  e2e_screenshot "$shot"
+  [ $# -eq 0 ] || convert "$shot" -crop "$3x$4+$1+$2" +repage "$shot"
+  lit=$(e2e_lit_percent "$shot")
+  [ "$lit" -le "$E2E_COVERED_MAX_PERCENT" ] || e2e_fail "the screen is not covered after $what ($lit % lit)"
 }
 
 # Two screenshots a second apart: something is drawn, the drawing goes on,

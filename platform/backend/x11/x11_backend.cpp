@@ -92,7 +92,7 @@ class X11Backend final : public Backend {
     std::unique_ptr<X11Window> x;
     WindowPolicy policy;
     bool guarded = false;  // kept above everything, out of the window manager's hands
-    std::vector<std::unique_ptr<X11Window>> covers;  // black, over the other monitors
+    std::unique_ptr<X11Window> cover;  // black, over the rest of the screen
   };
 
   Rect screenRect() const;
@@ -100,6 +100,8 @@ class X11Backend final : public Backend {
   HWND handleOf(::Window xWindow) const;
   X11Window* windowOf(::Window xWindow);
   void coverOtherMonitors(TopLevel& top);
+  void followScreen();
+  void remake(HWND window, X11Window& x);
   void applyCursor(X11Window& window) const;
   void focus(HWND window);
 
@@ -132,6 +134,8 @@ class X11Backend final : public Backend {
   Milliseconds lastRead_ = NO_DEADLINE;  // when the connection was last read (now())
   Milliseconds lastFrame_ = 0;
   bool frameWaits_ = false;
+  bool screenChanged_ = false;  // RandR said so; followed once the events that came with it are read
+  HWND focused_ = 0;            // the window last given the keyboard focus
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::unique_ptr<Sound> sound_ = CreateSdlModuleSound();
 };
@@ -142,7 +146,11 @@ X11Backend::X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11W
       drawsIntoForeign_(foreign_ != nullptr),
       guard_(*display_),
       blankCursor_(CreateBlankCursor(display_->get(), display_->root())) {
-  if (foreign_) WatchForeignWindow(foreign_->id());
+  if (foreign_) {
+    WatchForeignWindow(foreign_->id());
+  } else {
+    display_->watchScreenChanges();
+  }
   refreshPressedKeys();
 }
 
@@ -203,8 +211,9 @@ void X11Backend::destroyWindow(HWND window) {
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
   guard_.release(it->second.x->id());
-  for (auto& cover : it->second.covers) guard_.release(cover->id());
+  if (it->second.cover) guard_.release(it->second.cover->id());
   if (pendingFocus_ == window) pendingFocus_ = 0;
+  if (focused_ == window) focused_ = 0;
   windows_.erase(it);
 }
 
@@ -221,9 +230,9 @@ void X11Backend::showWindow(HWND window, bool visible) {
   if (!t) return;
   t->x->show(visible);
   if (t->guarded) guard_.shown(t->x->id(), visible);
-  for (auto& cover : t->covers) {
-    cover->show(visible);
-    guard_.shown(cover->id(), visible);
+  if (t->cover) {
+    t->cover->show(visible);
+    guard_.shown(t->cover->id(), visible);
   }
 }
 
@@ -246,6 +255,7 @@ void X11Backend::focus(HWND window) {
     return;
   }
   pendingFocus_ = 0;
+  focused_ = window;
   XSetInputFocus(display_->get(), t->x->id(), RevertToParent, CurrentTime);
 }
 
@@ -341,7 +351,11 @@ std::optional<InputEvent> X11Backend::nextEvent() {
       pending_.pop_front();
       return event;
     }
-    if (XEventsQueued(d, QueuedAlready) == 0) return std::nullopt;
+    if (XEventsQueued(d, QueuedAlready) == 0) {
+      if (!screenChanged_) return std::nullopt;
+      followScreen();
+      continue;
+    }
     XEvent event;
     XNextEvent(d, &event);
     if (std::optional<InputEvent> input = handle(event)) return input;
@@ -349,6 +363,10 @@ std::optional<InputEvent> X11Backend::nextEvent() {
 }
 
 std::optional<InputEvent> X11Backend::handle(XEvent& event) {
+  if (display_->screenChanged(event)) {
+    screenChanged_ = true;
+    return std::nullopt;
+  }
   if (guard_.handle(event)) return std::nullopt;
   const ::Window xWindow = event.xany.window;
   X11Window* x = windowOf(xWindow);
@@ -367,7 +385,12 @@ std::optional<InputEvent> X11Backend::handle(XEvent& event) {
     case MapNotify:
     case UnmapNotify:
     case ConfigureNotify:
+    case ReparentNotify:
       handleStructure(event, window, *x);
+      return std::nullopt;
+    case DestroyNotify:
+      // Not by us: a window we destroy is no longer ours when its notice comes.
+      remake(window, *x);
       return std::nullopt;
     case FocusIn:
       refreshPressedKeys();
@@ -411,8 +434,55 @@ void X11Backend::handleStructure(const XEvent& event, HWND window, X11Window& x)
     case ConfigureNotify:
       x.noteConfigured(event.xconfigure);
       break;
+    case ReparentNotify:
+      x.noteReparented(event.xreparent);
+      break;
     default:
       break;
+  }
+}
+
+// Another program destroyed one of our windows (the saver, a cover, the
+// prompt): it is made again at once, in its place in the guard's stack and
+// holding the grabs it held, with the focus it had.
+void X11Backend::remake(HWND window, X11Window& x) {
+  const ::Window before = x.id();
+  x.remake();
+  guard_.replaced(before, x.id());
+  frameWaits_ = true;
+  TopLevel* t = find(window);
+  if (t && t->x.get() == &x && window == focused_) pendingFocus_ = window;
+}
+
+// The screen changed size, or its monitors did: each full-screen window
+// takes the primary monitor again (the window system hears of it as the
+// desktop moving and resizing it, so the saver starts its pattern afresh at
+// the new size), and each cover the rest of the screen.
+void X11Backend::followScreen() {
+  screenChanged_ = false;
+  display_->refreshMonitors();
+  const Rect primary = display_->monitors().front();
+  for (auto& [handle, t] : windows_) {
+    if (t.x->foreign()) continue;
+    if (t.policy.frame == WindowFrame::FullScreen && t.x->rect() != primary) {
+      const Rect before = t.x->rect();
+      t.x->setRect(primary);
+      InputEvent event;
+      event.window = handle;
+      if (primary.left != before.left || primary.top != before.top) {
+        event.kind = EventKind::Moved;
+        event.x = primary.left;
+        event.y = primary.top;
+        pending_.push_back(event);
+      }
+      if (primary.width() != before.width() || primary.height() != before.height()) {
+        event.kind = EventKind::Resized;
+        event.width = primary.width();
+        event.height = primary.height();
+        pending_.push_back(event);
+      }
+    }
+    if (t.policy.coverOtherMonitors && !drawsIntoForeign_) coverOtherMonitors(t);
   }
 }
 
@@ -479,7 +549,7 @@ void X11Backend::setCursorVisible(bool visible) {
   cursorHidden_ = !visible;
   for (auto& [handle, t] : windows_) {
     applyCursor(*t.x);
-    for (auto& cover : t.covers) applyCursor(*cover);
+    if (t.cover) applyCursor(*t.cover);
   }
 }
 
@@ -493,10 +563,7 @@ X11Backend::TopLevel* X11Backend::find(HWND window) {
 // Input on a cover counts as input on the window it belongs to.
 HWND X11Backend::handleOf(::Window xWindow) const {
   for (const auto& [handle, t] : windows_) {
-    if (t.x->id() == xWindow) return handle;
-    for (const auto& cover : t.covers) {
-      if (cover->id() == xWindow) return handle;
-    }
+    if (t.x->id() == xWindow || (t.cover && t.cover->id() == xWindow)) return handle;
   }
   return 0;
 }
@@ -504,28 +571,39 @@ HWND X11Backend::handleOf(::Window xWindow) const {
 X11Window* X11Backend::windowOf(::Window xWindow) {
   for (auto& [handle, t] : windows_) {
     if (t.x->id() == xWindow) return t.x.get();
-    for (auto& cover : t.covers) {
-      if (cover->id() == xWindow) return cover.get();
-    }
+    if (t.cover && t.cover->id() == xWindow) return t.cover.get();
   }
   return nullptr;
 }
 
-// Every monitor that shows more than the primary one gets a black window;
-// where monitors overlap the saver's window lies above it.
+// What the primary monitor does not show of the screen (the other
+// monitors, and any part of the screen no monitor shows) is covered by one
+// black window under the saver's, as large as the screen; none is needed
+// when the primary monitor shows all of it. Called again when the screen
+// changes: the cover follows it.
 void X11Backend::coverOtherMonitors(TopLevel& top) {
-  const std::vector<Rect>& monitors = display_->monitors();
-  const Rect primary = monitors.front();
-  for (std::size_t i = 1; i < monitors.size(); ++i) {
-    if (monitors[i].intersected(primary) == monitors[i]) continue;
-    X11WindowOptions options;
-    options.screenRect = monitors[i];
-    options.overrideRedirect = top.guarded;
-    options.blackBackground = true;
-    std::unique_ptr<X11Window> cover = X11Window::Create(*display_, options);
-    applyCursor(*cover);
-    if (top.guarded) guard_.guard(cover->id(), true);
-    top.covers.push_back(std::move(cover));
+  const Rect screen = display_->screenBounds();
+  if (screen.intersected(display_->monitors().front()) == screen) {
+    if (top.cover) {
+      guard_.release(top.cover->id());
+      top.cover.reset();
+    }
+    return;
+  }
+  if (top.cover) {
+    top.cover->setRect(screen);
+    return;
+  }
+  X11WindowOptions options;
+  options.screenRect = screen;
+  options.overrideRedirect = top.guarded;
+  options.blackBackground = true;
+  top.cover = X11Window::Create(*display_, options);
+  applyCursor(*top.cover);
+  if (top.guarded) guard_.guard(top.cover->id(), true);
+  if (top.x->wanted()) {
+    top.cover->show(true);
+    if (top.guarded) guard_.shown(top.cover->id(), true);
   }
 }
 

@@ -4,10 +4,14 @@
 // Own windows: the saver and every window in front of it (the password
 // prompt, its notice, message boxes, help) are kept out of the window
 // manager's hands (override-redirect) and above every other window: one
-// that another program unmaps or covers is shown and raised again at once.
-// While the saver lives it holds the keyboard and the pointer; keys reach
-// the window the window system activated. The other monitors are covered
-// in black. Other windows are ordinary desktop windows.
+// that another program unmaps or covers is shown and raised again at once,
+// one it moves, resizes or reparents is put back, one it destroys is made
+// again. While the saver lives it holds the keyboard and the pointer; keys
+// reach the window the window system activated. What the primary monitor
+// does not show of the screen is covered in black. When RandR changes the
+// screen, the saver's window takes the primary monitor again (reported as
+// Moved and Resized) and the cover the rest. Other windows are ordinary
+// desktop windows.
 //
 // Foreign window (a hack inside a screen saver daemon, or a preview): the
 // saver window is drawn into a window another program made, at that
@@ -16,7 +20,8 @@
 //
 // Changed rectangles go to the server through MIT-SHM where it has it, and
 // nothing waits for the server's answer; waiting blocks on the connection
-// and the next deadline together.
+// and the next deadline together. A lost connection ends the process with
+// status 2 (x11_display.h).
 #pragma once
 
 #include <cstdint>

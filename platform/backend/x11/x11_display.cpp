@@ -4,8 +4,12 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xinerama.h>
+#include <X11/extensions/Xrandr.h>
 
+#include <cstdlib>
 #include <cstdio>
+#include <map>
+#include <tuple>
 
 #include "platform/core/application_name.h"
 
@@ -18,13 +22,27 @@ constexpr unsigned long GREEN_MASK = 0x00FF00;
 constexpr unsigned long BLUE_MASK = 0x0000FF;
 constexpr int SURFACE_BITS_PER_PIXEL = 32;
 constexpr int ERROR_TEXT_SIZE = 256;
+// The program's exit status for "no display".
+constexpr int NO_DISPLAY_STATUS = 2;
+// A kind of error that comes again is counted, and the count said when it
+// reaches each power of this.
+constexpr unsigned long REPEAT_REPORT_BASE = 10;
 
 // The error handler's state: it is process-wide, as Xlib's handler is.
 XID watchedForeignWindow = None;
 bool foreignWindowGone = false;
 int trapDepth = 0;
 int trappedErrors = 0;
+// How often each kind of error (its code and the request that failed) came.
+std::map<std::tuple<int, int, int>, unsigned long> errorCounts;
 
+bool IsPowerOfBase(unsigned long count) {
+  while (count % REPEAT_REPORT_BASE == 0) count /= REPEAT_REPORT_BASE;
+  return count == 1;
+}
+
+// Each kind of error is said once in full, then only its count, at 10, 100,
+// 1000 ... times: a request that keeps failing never floods the log.
 int ReportError(Display* display, XErrorEvent* error) {
   if (trapDepth > 0) {
     ++trappedErrors;
@@ -34,12 +52,30 @@ int ReportError(Display* display, XErrorEvent* error) {
     foreignWindowGone = true;
     return 0;
   }
+  const unsigned long count = ++errorCounts[{error->error_code, error->request_code, error->minor_code}];
+  if (!IsPowerOfBase(count)) return 0;
   char text[ERROR_TEXT_SIZE] = "";
   XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "%s: X error: %s (request %d.%d, resource 0x%lx)\n", ApplicationName().c_str(), text, error->request_code,
-               error->minor_code, error->resourceid);
+  if (count == 1) {
+    std::fprintf(stderr, "%s: X error: %s (request %d.%d, resource 0x%lx)\n", ApplicationName().c_str(), text,
+                 error->request_code, error->minor_code, error->resourceid);
+  } else {
+    std::fprintf(stderr, "%s: X error: %s (request %d.%d), %lu times so far\n", ApplicationName().c_str(), text,
+                 error->request_code, error->minor_code, count);
+  }
   return 0;
 }
+
+// The connection is gone (the server ended, the session logged out): said
+// once, then the process ends at once with the status of a missing display,
+// running no exit handler that could touch the dead connection again.
+int ReportLostDisplay(Display* display) {
+  std::fprintf(stderr, "%s: lost the connection to the X display %s\n", ApplicationName().c_str(),
+               DisplayString(display));
+  return 0;
+}
+
+void EndOnLostDisplay(Display*, void*) { std::_Exit(NO_DISPLAY_STATUS); }
 
 // All in one request: each XInternAtom of its own waits for a reply, and
 // the saver's first frame waits for them all.
@@ -110,11 +146,13 @@ bool X11ErrorTrap::failed() {
 
 std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
   XSetErrorHandler(ReportError);
+  XSetIOErrorHandler(ReportLostDisplay);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     if (error) *error = "cannot open the X display (is DISPLAY set?)";
     return nullptr;
   }
+  XSetIOErrorExitHandler(display, EndOnLostDisplay, nullptr);
   std::unique_ptr<X11Display> opened(new X11Display(display));
   if (!TakesSurfacePixels(display, opened->visual(), opened->depth())) {
     if (error) *error = "the X screen has no 24-bit true-colour visual";
@@ -130,10 +168,31 @@ X11Display::X11Display(Display* display)
   // that a repeat is told from a new press.
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display, True, &supported);
+  int randrError = 0;
+  if (XRRQueryExtension(display, &randrEventBase_, &randrError) != True) randrEventBase_ = -1;
   monitors_ = queryMonitors();
 }
 
 X11Display::~X11Display() { XCloseDisplay(display_); }
+
+Rect X11Display::screenBounds() const {
+  return {0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+}
+
+// A new screen size, a monitor added, removed or changed.
+void X11Display::watchScreenChanges() {
+  if (randrEventBase_ < 0) return;
+  XRRSelectInput(display_, root(), RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+}
+
+bool X11Display::screenChanged(XEvent& event) {
+  if (randrEventBase_ < 0) return false;
+  if (event.type != randrEventBase_ + RRScreenChangeNotify && event.type != randrEventBase_ + RRNotify) return false;
+  XRRUpdateConfiguration(&event);  // Xlib's own idea of the screen's size
+  return true;
+}
+
+void X11Display::refreshMonitors() { monitors_ = queryMonitors(); }
 
 std::vector<Rect> X11Display::queryMonitors() const {
   std::vector<Rect> found;
@@ -147,7 +206,7 @@ std::vector<Rect> X11Display::queryMonitors() const {
       XFree(screens);
     }
   }
-  if (found.empty()) found.push_back({0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)});
+  if (found.empty()) found.push_back(screenBounds());
   return found;
 }
 

@@ -1,7 +1,9 @@
 // The connection to the X server: the screen's root and visual, the atoms
 // the backend speaks, which extensions the server offers, and the monitors.
 // Opening it installs the program's X error handler, which reports a failed
-// request on stderr and lets the program go on: an X error never ends it.
+// request on stderr (each kind once, then its count) and lets the program go
+// on: an X error never ends it. A connection that is lost (the server went
+// away) ends the process at once with one line and status 2, "no display".
 #pragma once
 
 #include <X11/Xlib.h>
@@ -49,9 +51,18 @@ class X11Display {
   void shmFailed() { shm_ = false; }
 
   // The monitors in screen coordinates, the primary one first; the whole
-  // screen when the server reports none. Asked once, when the connection
-  // opens.
+  // screen when the server reports none. Asked when the connection opens
+  // and again at refreshMonitors.
   const std::vector<Rect>& monitors() const { return monitors_; }
+  void refreshMonitors();
+  // The whole screen, whatever its monitors show.
+  Rect screenBounds() const;
+
+  // RandR's notices of the screen's size and monitors come as events from
+  // now on (where the server has RandR); screenChanged is true for one,
+  // which Xlib's screen size then follows.
+  void watchScreenChanges();
+  bool screenChanged(XEvent& event);
 
  private:
   explicit X11Display(Display* display);
@@ -61,6 +72,7 @@ class X11Display {
   int screen_;
   X11Atoms atoms_;
   bool shm_ = false;
+  int randrEventBase_ = -1;  // -1 without RandR
   std::vector<Rect> monitors_;
 };
 

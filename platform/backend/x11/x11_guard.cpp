@@ -57,6 +57,22 @@ void X11Guard::release(::Window window) {
   }
 }
 
+void X11Guard::replaced(::Window before, ::Window now) {
+  if (Guarded* g = find(before)) {
+    g->id = now;
+    g->mapped = false;
+    restackDue_ = true;
+  }
+  for (Holder& h : holders_) {
+    if (h.id == before) h.id = now;
+  }
+  if (grabbedBy_ == before) {
+    keyboard_ = pointer_ = false;
+    grabbedBy_ = None;
+  }
+  grabDue_ = holder() != nullptr && holder()->id != grabbedBy_;
+}
+
 void X11Guard::shown(::Window window, bool visible) {
   Guarded* g = find(window);
   if (!g) return;
@@ -106,7 +122,9 @@ bool X11Guard::handle(const XEvent& event) {
     case UnmapNotify:
       g->mapped = false;
       if (grabbing) lostGrabs();
-      if (g->shown) XMapRaised(display_.get(), g->id);  // not the program's wish: back at once
+      // Not the program's wish: mapped again once the events read with this
+      // one are handled, when a DestroyNotify among them has not replaced it.
+      if (g->shown) remapDue_ = true;
       return false;
     default:
       return false;
@@ -114,6 +132,7 @@ bool X11Guard::handle(const XEvent& event) {
 }
 
 void X11Guard::keepUp(Milliseconds now) {
+  if (remapDue_) remap();
   if (restackDue_) restack();
   if (grabDue_ && nextGrab_ <= now) tryGrabs(now);
 }
@@ -135,6 +154,13 @@ const X11Guard::Holder* X11Guard::holder() const {
     if (h.pointer) return &h;
   }
   return holders_.empty() ? nullptr : &holders_.back();
+}
+
+void X11Guard::remap() {
+  remapDue_ = false;
+  for (Guarded& g : stack_) {
+    if (g.shown && !g.mapped) XMapRaised(display_.get(), g.id);
+  }
 }
 
 // The shown guarded windows on top of everything, the last raised first. A
@@ -162,7 +188,10 @@ void X11Guard::tryGrabs(Milliseconds now) {
   }
   if (h->id != grabbedBy_) ungrab();
   XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(display_.get(), h->id, &attributes) || attributes.map_state != IsViewable) return;
+  if (!XGetWindowAttributes(display_.get(), h->id, &attributes) || attributes.map_state != IsViewable) {
+    nextGrab_ = now + GRAB_RETRY_MS;  // its MapNotify may not come (its parent is hidden): looked at again
+    return;
+  }
   grabbedBy_ = h->id;
   Display* d = display_.get();
   int keyboardStatus = GrabSuccess;

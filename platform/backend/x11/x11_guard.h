@@ -30,16 +30,19 @@ class X11Guard {
   X11Guard& operator=(const X11Guard&) = delete;
   ~X11Guard();
 
-  // A window kept above everything. A base one (the saver, the covers of
-  // the other monitors) stays below the others, which are stacked in the
-  // order they were last shown or raised; of the base ones, the one guarded
-  // last is the lowest (a cover, where monitors overlap, goes under the
-  // saver).
+  // A window kept above everything. A base one (the saver, the cover of
+  // the rest of the screen) stays below the others, which are stacked in
+  // the order they were last shown or raised; of the base ones, the one
+  // guarded last is the lowest (the cover goes under the saver).
   void guard(::Window window, bool base);
   // The window holds the keyboard, and the pointer too when asked, from
   // now until it is released. The first that holds the pointer has them.
   void hold(::Window window, bool pointer);
   void release(::Window window);  // it is being destroyed
+  // Another program destroyed a window, and `now` stands in its place, at
+  // its place in the stack and holding what it held; its grabs are gone
+  // with it and are taken again.
+  void replaced(::Window before, ::Window now);
 
   // The program shows or hides a guarded window, or raises one.
   void shown(::Window window, bool visible);
@@ -66,6 +69,7 @@ class X11Guard {
 
   Guarded* find(::Window window);
   const Holder* holder() const;
+  void remap();
   void restack();
   void tryGrabs(Milliseconds now);
   void ungrab();
@@ -77,6 +81,7 @@ class X11Guard {
   std::vector<Holder> holders_;
   ::Window grabbedBy_ = None;  // the holder the grabs are for
   bool watchingRoot_ = false;
+  bool remapDue_ = false;
   bool restackDue_ = false;
   bool keyboard_ = false;
   bool pointer_ = false;

@@ -81,7 +81,7 @@ X11Window::X11Window(X11Display& display, ::Window window, bool foreign, Visual*
   changed_.keepPoints(true);
 }
 
-std::unique_ptr<X11Window> X11Window::Create(X11Display& display, const X11WindowOptions& options) {
+::Window X11Window::CreateOwn(X11Display& display, const X11WindowOptions& options) {
   Display* d = display.get();
   XSetWindowAttributes attributes{};
   attributes.background_pixel = BlackPixel(d, display.screen());
@@ -93,12 +93,29 @@ std::unique_ptr<X11Window> X11Window::Create(X11Display& display, const X11Windo
   ::Window window = XCreateWindow(d, display.root(), r.left, r.top, Dimension(r.width()), Dimension(r.height()), 0,
                                   display.depth(), InputOutput, display.visual(),
                                   background | CWBorderPixel | CWOverrideRedirect | CWEventMask, &attributes);
+  DescribeToDesktop(display, window, options);
+  return window;
+}
+
+std::unique_ptr<X11Window> X11Window::Create(X11Display& display, const X11WindowOptions& options) {
+  const ::Window window = CreateOwn(display, options);
   std::unique_ptr<X11Window> created(new X11Window(display, window, false, display.visual(), display.depth()));
   created->overrideRedirect_ = options.overrideRedirect;
-  created->rect_ = r;
-  DescribeToDesktop(display, window, options);
+  created->options_ = options;
+  created->rect_ = options.screenRect;
   created->setTitle(options.titleUtf8);
   return created;
+}
+
+void X11Window::remake() {
+  if (foreign_) return;
+  options_.screenRect = rect_;
+  window_ = CreateOwn(display_, options_);
+  setTitle(options_.titleUtf8);
+  setCursor(cursor_);
+  mapped_ = false;
+  if (wanted_) XMapRaised(display_.get(), window_);
+  if (surface_) exposed_ = surface_->bounds();
 }
 
 std::unique_ptr<X11Window> X11Window::Adopt(X11Display& display, ::Window foreign, std::string* error) {
@@ -142,6 +159,7 @@ void X11Window::setRect(const Rect& screenRect) {
 
 void X11Window::setTitle(const std::string& titleUtf8) {
   if (foreign_) return;
+  options_.titleUtf8 = titleUtf8;
   const X11Atoms& atoms = display_.atoms();
   SetUtf8Property(display_.get(), window_, atoms.netWmName, atoms.utf8String, titleUtf8);
   // WM_NAME for window managers that read only it: an ASCII title as it is
@@ -162,7 +180,9 @@ void X11Window::setTitle(const std::string& titleUtf8) {
 }
 
 void X11Window::setCursor(Cursor cursor) {
-  if (!foreign_) XDefineCursor(display_.get(), window_, cursor);
+  if (foreign_) return;
+  cursor_ = cursor;
+  XDefineCursor(display_.get(), window_, cursor);
 }
 
 void X11Window::show(bool visible) {
@@ -180,14 +200,35 @@ void X11Window::noteConfigured(const XConfigureEvent& configure) {
     rect_ = {0, 0, configure.width, configure.height};
     return;
   }
+  if (overrideRedirect_) {
+    // Only the program places it: another program's move or resize is undone.
+    const Rect told{configure.x, configure.y, configure.x + configure.width, configure.y + configure.height};
+    if (told != rect_ || configure.border_width != 0) {
+      XWindowChanges changes{};
+      changes.x = rect_.left;
+      changes.y = rect_.top;
+      changes.width = static_cast<int>(Dimension(rect_.width()));
+      changes.height = static_cast<int>(Dimension(rect_.height()));
+      changes.border_width = 0;
+      XConfigureWindow(display_.get(), window_, CWX | CWY | CWWidth | CWHeight | CWBorderWidth, &changes);
+    }
+    return;
+  }
   // A window manager's frame puts a managed window's own coordinates in
   // the frame's; its synthetic notice gives them on the screen.
-  if (overrideRedirect_ || configure.send_event) {
+  if (configure.send_event) {
     rect_ = {configure.x, configure.y, configure.x + configure.width, configure.y + configure.height};
   } else {
     rect_.right = rect_.left + configure.width;
     rect_.bottom = rect_.top + configure.height;
   }
+}
+
+// A window manager frames the windows it manages; one of ours that it does
+// not manage belongs on the root, where it is put back at its place.
+void X11Window::noteReparented(const XReparentEvent& reparent) {
+  if (foreign_ || !overrideRedirect_ || reparent.parent == display_.root()) return;
+  XReparentWindow(display_.get(), window_, display_.root(), rect_.left, rect_.top);
 }
 
 void X11Window::markChanged(Surface& surface) {

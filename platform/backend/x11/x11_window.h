@@ -4,6 +4,11 @@
 // only remembers the surface and adds what changed to what is not shown
 // yet; showFrame sends it, and the parts the server lost (Expose), from the
 // surface.
+//
+// A window of ours kept out of the window manager's hands has the place the
+// program gave it: one that another program moves, resizes or reparents is
+// put back. Any window of ours that another program destroys can be made
+// again (remake), the same in all but its id.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -49,13 +54,20 @@ class X11Window {
   void setTitle(const std::string& titleUtf8);
   void setCursor(Cursor cursor);
 
+  // Another program destroyed this window of ours: a new one takes its
+  // place, shown when the program wants it shown and all of it painted
+  // again. Its id changes.
+  void remake();
+
   // What the program wants, and what the server last said.
   void show(bool visible);
   bool wanted() const { return wanted_; }
   bool mapped() const { return mapped_; }
   void noteMapped(bool mapped) { mapped_ = mapped; }
-  // The server's word on where the window is (a ConfigureNotify).
+  // The server's word on where the window is (a ConfigureNotify), and on
+  // its parent (a ReparentNotify).
   void noteConfigured(const XConfigureEvent& configure);
+  void noteReparented(const XReparentEvent& reparent);
 
   // The surface must live until this window is gone.
   void markChanged(Surface& surface);
@@ -65,11 +77,14 @@ class X11Window {
 
  private:
   X11Window(X11Display& display, ::Window window, bool foreign, Visual* visual, int depth);
+  static ::Window CreateOwn(X11Display& display, const X11WindowOptions& options);
 
   X11Display& display_;
   ::Window window_;
   bool foreign_;
   bool overrideRedirect_ = false;
+  X11WindowOptions options_;  // of a window of ours, as made, with its title and place now
+  Cursor cursor_ = None;
   GC gc_;
   X11Image image_;
   Rect rect_;
