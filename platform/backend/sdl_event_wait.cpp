@@ -14,7 +14,7 @@ bool TakeEvent(SDL_Event& event) { return SDL_PeepEvents(&event, 1, SDL_GETEVENT
 void WaitForInput(Display* display, int timeoutMs) {
   if (XPending(display) > 0) return;  // already read, waiting in Xlib's queue
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
-  poll(&connection, 1, timeoutMs);  // a signal ends it too: SDL makes an event of it when it pumps
+  poll(&connection, 1, timeoutMs);  // a lost connection ends it too, and the next pump reports the loss
 }
 
 }  // namespace
