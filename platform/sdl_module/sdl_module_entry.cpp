@@ -12,7 +12,7 @@ std::unique_ptr<platform::Sound> CreateSdlSound() { return std::make_unique<plat
 constexpr platform::SdlModule SDL_MODULE = {
     QUIB_VERSION,
     platform::CreateSdlBackend,
-    platform::CreateUnscaledSdlBackend,
+    platform::CreateSaverSdlBackend,
     CreateSdlSound,
     platform::CreateTtfRasterizer,
 };
