@@ -3,7 +3,9 @@
 # GPU): `quib /c` shows its dialog and `quib /s` covers the compositor's
 # screen in black. With a password, a key, Escape on the prompt and a
 # pointer move, twice over, leave the saver running and the screen covered
-# (SDL's libdecor path crashed there), and SIGTERM ends it. On a compositor
+# (SDL's libdecor path crashed there), and SIGTERM ends it. The compositor
+# gone under `quib /c` ends it within a second with one line of its own and
+# status 2 (SDL made a quiet quit of it). On a compositor
 # without input devices (weston's headless backend, which has no seat)
 # either mode ends with one line and status 2 (SDL crashed there as its
 # video started).
@@ -22,6 +24,7 @@ runtime="$E2E_TMP/runtime"
 mkdir -m 700 "$runtime"
 e2e_start env XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --socket="$SOCKET" \
   --width=1024 --height=768 --idle-time=0
+weston=$E2E_LAST_PID
 tries=$((E2E_TIMEOUT * 10))
 until [ -S "$runtime/$SOCKET" ]; do
   tries=$((tries - 1))
@@ -89,6 +92,23 @@ kill -0 "$saver" 2>/dev/null || e2e_fail "the saver ended after the prompt was c
 e2e_wait_covered "$saver"
 e2e_end_by_signal "$saver" TERM
 e2e_note "a key, Escape on the prompt and a pointer move leave the Wayland saver covering"
+
+start_on_wayland /c
+settings=$E2E_LAST_PID
+wait_white "$settings" 1 "$WHITE_DIALOG_PIXELS" "the configure dialog"
+kill -KILL "$weston"
+tries=20
+while kill -0 "$settings" 2>/dev/null; do
+  tries=$((tries - 1))
+  [ "$tries" -gt 0 ] || e2e_fail "quib /c did not end within a second of losing its compositor"
+  sleep 0.05
+done
+status=0
+wait "$settings" || status=$?
+[ "$status" -eq "$NO_DISPLAY" ] || e2e_fail "quib /c ended with $status after losing its compositor"
+said=$(grep "^quib: " "$E2E_TMP/env.log" || true)  # e2e_start logs under the name of env
+[ "$said" = "quib: lost the display $SOCKET" ] || e2e_fail "quib /c without its compositor said: $said"
+e2e_note "quib /c without its compositor: status 2, $said"
 
 e2e_start env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$BARE_SOCKET" --idle-time=0
 tries=$((E2E_TIMEOUT * 10))
