@@ -213,7 +213,9 @@ Options for --root and --window-id, for this run only (quib.ini is not written):
   --sound, --no-sound     sound the switch to the next pattern, or not
 Options take one dash or two. When drawing into a given window QUIB reads no
 input and asks for no password: the screen saver daemon owns input and locking.
-SIGTERM and SIGINT end it.
+
+Signals: SIGTERM and SIGINT end every mode at once, by that signal. SIGHUP
+(the terminal closed) and SIGPIPE do not end the saver.
 
 Files, in ${XDG_CONFIG_HOME:-~/.config}/quib/:
   quib.ini  the settings and the scrambled password (Shift-JIS)
@@ -222,7 +224,8 @@ Files, in ${XDG_CONFIG_HOME:-~/.config}/quib/:
 Exit status:
   0  normal end, also after the settings dialog (OK or Cancel)
   1  an unknown option or a bad value
-  2  no display, no Japanese font, or no window to draw into
+  2  no display, no Japanese font, or no window to draw into; also when the
+     display goes away while it runs
 )";
 
 }  // namespace

@@ -19,13 +19,13 @@
 // the configure dialog opens it before its window, the saver right after
 // its first frame is on the screen (so it starts drawing sooner, and on the
 // Xlib backend without loading the SDL module, which draws the glyphs);
-// without it either ends with 2 and says why.
+// without it either ends with 2 and says why. SIGTERM and SIGINT end every
+// mode at once, by that signal (app/process_signals.h).
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/process_signals.h"
 #include "platform/backend/backend_table.h"
 #include "platform/backend/x11/x11_backend.h"
 #include "platform/core/application_name.h"
@@ -126,24 +127,13 @@ bool StartOnDesktop(bool saver) {
 
 int RunWindowsCommandLine(const std::string& commandLine) {
   const bool saver = IsSaverCommandLine(commandLine.c_str());
+  InstallProcessSignals(saver ? SignalRule::Saver : SignalRule::Other);
   if (!StartOnDesktop(saver)) return START_FAILED;
   RegisterProgramResources();
   const HINSTANCE previousInstance = PreviousInstance(saver);
   SaverMain(programInstance, previousInstance, commandLine.c_str(), SW_SHOWNORMAL);
   platform::StopPlatform();
   return dialogFontMissing ? START_FAILED : RAN;
-}
-
-void OnStopSignal(int) { platform::RequestQuit(); }
-
-// SIGTERM and SIGINT, a screen saver daemon's way to stop its hack, end the
-// program normally. No SA_RESTART: a wait in progress is cut short.
-void InstallStopSignals() {
-  struct sigaction action = {};
-  action.sa_handler = OnStopSignal;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
 }
 
 platform::X11BackendOptions HackBackendOptions(const HackWindow& window) {
@@ -160,7 +150,7 @@ platform::X11BackendOptions HackBackendOptions(const HackWindow& window) {
 // copy: a settings tool's preview runs beside the daemon's hack and beside
 // the settings dialog.
 int RunHack(const CommandLine& commandLine) {
-  InstallStopSignals();
+  InstallProcessSignals(SignalRule::Other);
   std::string error;
   std::unique_ptr<platform::Backend> backend =
       platform::CreateX11Backend(HackBackendOptions(commandLine.hackWindow), &error);

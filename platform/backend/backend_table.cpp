@@ -33,13 +33,13 @@ std::unique_ptr<Backend> SdlFromModule(std::string* error) {
   return sdl != nullptr ? sdl->createBackend(error) : nullptr;
 }
 
-std::unique_ptr<Backend> UnscaledSdlFromModule(std::string* error) {
+std::unique_ptr<Backend> SaverSdlFromModule(std::string* error) {
   const SdlModule* sdl = SdlModuleOrReason(error);
-  return sdl != nullptr ? sdl->createUnscaledBackend(error) : nullptr;
+  return sdl != nullptr ? sdl->createSaverBackend(error) : nullptr;
 }
 
 constexpr BackendEntry SDL_ENTRY = {"sdl", SdlBackendUsable, SdlFromModule};
-constexpr BackendEntry SAVER_SDL_ENTRY = {"sdl", SdlBackendUsable, UnscaledSdlFromModule};  // one point per pixel
+constexpr BackendEntry SAVER_SDL_ENTRY = {"sdl", SdlBackendUsable, SaverSdlFromModule};  // one point per pixel
 constexpr BackendEntry X11_ENTRY = {"x11", X11BackendUsable, CreateX11Backend};
 
 constexpr BackendEntry BACKENDS[] = {SDL_ENTRY, X11_ENTRY};

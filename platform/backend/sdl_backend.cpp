@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/backend/sdl_scale.h"
+#include "platform/backend/sdl_wayland_seat.h"
 #include "platform/backend/sdl_x11_errors.h"
 #include "platform/backend/sdl_x11_key_text.h"
 #include "platform/core/application_name.h"
@@ -36,20 +37,38 @@ Milliseconds FrameMilliseconds() {
   return static_cast<Milliseconds>((1000 + rate - 1) / rate);
 }
 
-// libwayland finds the compositor's socket in XDG_RUNTIME_DIR unless
-// WAYLAND_DISPLAY is a path. Without either it cannot connect, and says so
-// on stderr when SDL tries: SDL is kept to X11 then, unless told otherwise.
+// A WAYLAND_DISPLAY whose socket libwayland cannot find: SDL is kept to
+// X11, unless told otherwise, rather than let libwayland say so on stderr.
 void KeepOffUnreachableWayland() {
   if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return;
   const char* socket = std::getenv("WAYLAND_DISPLAY");
-  if (socket == nullptr || socket[0] == '\0' || socket[0] == '/') return;
-  const char* runtimeDirectory = std::getenv("XDG_RUNTIME_DIR");
-  if (runtimeDirectory != nullptr && runtimeDirectory[0] == '/') return;
+  if (socket == nullptr || socket[0] == '\0' || WaylandSocketCanBeFound()) return;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
-void SetDesktopHints() {
+// SDL's Wayland driver is used only where the compositor offers input
+// (sdl_wayland_seat.h). Without it SDL keeps to X11 when there is an X
+// display to go to, and otherwise the backend does not start.
+bool KeepOffWaylandWithoutInput(std::string* error) {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && SDL_strstr(driver, "wayland") == nullptr) return true;
+  if (AskWaylandForInput() != WaylandInput::Missing) return true;
+  const char* x11Display = std::getenv("DISPLAY");
+  if (driver == nullptr && x11Display != nullptr && x11Display[0] != '\0') {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return true;
+  }
+  if (error) *error = "cannot open a display: the Wayland compositor offers no keyboard and pointer";
+  return false;
+}
+
+enum class Use { Dialogs, Saver };
+
+void SetDesktopHints(Use use) {
   KeepOffUnreachableWayland();
+  // SDL's libdecor path crashes once a window in front of the saver's has
+  // gone (the password prompt cancelled, then a pointer move).
+  if (use == Use::Saver) SDL_SetHintWithPriority(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // closing a window asks the program, nothing more
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
@@ -92,10 +111,9 @@ std::vector<std::unique_ptr<SdlWindow>> CoversOfOtherMonitors(PresenterChoice& p
   return covers;
 }
 
-enum class Scaling { Desktop, None };
-
-std::unique_ptr<Backend> StartSdlBackend(Scaling scaling, std::string* error) {
-  SetDesktopHints();
+std::unique_ptr<Backend> StartSdlBackend(Use use, std::string* error) {
+  SetDesktopHints(use);
+  if (!KeepOffWaylandWithoutInput(error)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open a display: ") + SDL_GetError();
     return nullptr;
@@ -108,14 +126,14 @@ std::unique_ptr<Backend> StartSdlBackend(Scaling scaling, std::string* error) {
   UseTheDesktopsOwnFramebuffer();
   ReportX11ErrorsAndGoOn();
   ReceiveX11Events();
-  return std::make_unique<SdlBackend>(scaling == Scaling::Desktop ? DesktopScale() : 1);
+  return std::make_unique<SdlBackend>(use == Use::Dialogs ? DesktopScale() : 1);
 }
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateSdlBackend(std::string* error) { return StartSdlBackend(Scaling::Desktop, error); }
+std::unique_ptr<Backend> CreateSdlBackend(std::string* error) { return StartSdlBackend(Use::Dialogs, error); }
 
-std::unique_ptr<Backend> CreateUnscaledSdlBackend(std::string* error) { return StartSdlBackend(Scaling::None, error); }
+std::unique_ptr<Backend> CreateSaverSdlBackend(std::string* error) { return StartSdlBackend(Use::Saver, error); }
 
 SdlBackend::SdlBackend(int scale) : scale_(scale), frameMs_(FrameMilliseconds()) {}
 

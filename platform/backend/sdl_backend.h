@@ -25,11 +25,14 @@
 
 namespace platform {
 
-// Null, with the reason in *error, when no display can be opened. Dialogs
-// are scaled as the desktop says (sdl_scale.h); the saver's pattern keeps one
-// point per device pixel, on a backend left unscaled.
+// Null, with the reason in *error, when no display can be opened, or a
+// Wayland compositor offers no keyboard and pointer. Dialogs are scaled as
+// the desktop says (sdl_scale.h); the saver's backend is left unscaled, so
+// that its pattern keeps one point per device pixel, and on Wayland its
+// windows (borderless, or in front of it) are made without libdecor, whose
+// path in SDL crashes once a window over the full-screen one has gone.
 std::unique_ptr<Backend> CreateSdlBackend(std::string* error);
-std::unique_ptr<Backend> CreateUnscaledSdlBackend(std::string* error);
+std::unique_ptr<Backend> CreateSaverSdlBackend(std::string* error);
 
 class SdlBackend final : public Backend {
  public:

@@ -4,7 +4,10 @@
 // received (a dialog closed by a key), the server may carry out the
 // destruction before that event, which then fails with an X error
 // (BadWindow on X_SendEvent). On X11 the wait is done here instead, on the
-// display's own connection, with nothing sent.
+// display's own connection, with nothing sent. On Wayland SDL makes a quit
+// event of a lost connection to the compositor: the wait ends the program
+// for a lost display then (platform/core/lost_display.h), as Xlib's handler
+// does on X11 (sdl_x11_errors.h).
 #pragma once
 
 #include <SDL.h>
@@ -21,7 +24,10 @@ class SdlEventWait {
   bool wait(SDL_Event& event, int timeoutMs);
 
  private:
-  void* x11Display_ = nullptr;  // Display*, while SDL runs on X11
+  void endIfCompositorLost(const SDL_Event& event) const;
+
+  void* x11Display_ = nullptr;      // Display*, while SDL runs on X11
+  void* waylandDisplay_ = nullptr;  // wl_display*, while SDL runs on Wayland
 };
 
 }  // namespace platform

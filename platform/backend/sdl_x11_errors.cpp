@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/core/application_name.h"
+#include "platform/core/lost_display.h"
 
 namespace platform {
 
@@ -21,11 +22,15 @@ int ReportError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
+int EndForLostServer(Display* display) { EndForLostDisplay(DisplayString(display)); }
+
 }  // namespace
 
 void ReportX11ErrorsAndGoOn() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) XSetErrorHandler(ReportError);
+  if (driver == nullptr || SDL_strcmp(driver, "x11") != 0) return;
+  XSetErrorHandler(ReportError);
+  XSetIOErrorHandler(EndForLostServer);
 }
 
 }  // namespace platform

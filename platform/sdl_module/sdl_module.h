@@ -21,9 +21,9 @@ struct SdlModule {
   // not used.
   const char* version;
   // Null, with the reason in *error, when no display can be opened; the
-  // unscaled one keeps one point per device pixel (sdl_backend.h).
+  // saver's keeps one point per device pixel (sdl_backend.h).
   std::unique_ptr<Backend> (*createBackend)(std::string* error);
-  std::unique_ptr<Backend> (*createUnscaledBackend)(std::string* error);
+  std::unique_ptr<Backend> (*createSaverBackend)(std::string* error);
   std::unique_ptr<Sound> (*createSound)();
   std::unique_ptr<GlyphRasterizer> (*createGlyphRasterizer)();
 };

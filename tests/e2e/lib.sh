@@ -190,6 +190,20 @@ e2e_wait_exit() {
   return "$status"
 }
 
+# Sends signal $2 (TERM, INT, ...) to the background program $1 and waits
+# for it to end by that signal (status 128 + its number) within a second.
+e2e_end_by_signal() {
+  local pid=$1 name=$2 tries=20 status=0
+  kill -"$name" "$pid"
+  while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "process $pid did not end within a second of SIG$name"
+    sleep 0.05
+  done
+  wait "$pid" || status=$?
+  [ "$status" -eq $((128 + $(kill -l "$name"))) ] || e2e_fail "process $pid ended with status $status, not by SIG$name"
+}
+
 # The whole screen as a PNG file.
 e2e_screenshot() {
   xwd -root -silent | convert xwd:- "png:$1" || e2e_fail "no screenshot"

@@ -2,7 +2,8 @@
 # QUIB as a screen saver daemon's hack, in a window another program made
 # (tests/e2e/host_window.cpp, grey): `quib --window-id` draws the saver's
 # pattern inside that window only and makes no window of its own; a new
-# size restarts the pattern in all of it; SIGTERM ends it with 0 at once;
+# size restarts the pattern in all of it; SIGTERM and SIGINT end it at once,
+# by that signal, as a screen saver daemon expects of its hacks;
 # the window's end ends it quietly; $XSCREENSAVER_WINDOW takes --root into
 # that window; a window that does not exist is a start failure (2).
 set -euo pipefail
@@ -10,7 +11,6 @@ build=${1:?usage: quib_hack.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
 
 GREY=808080
-SIGTERM_MAX_MS=500
 
 # Opens a host window of the size given; HOST_ID and HOST_PID are its
 # window id and process.
@@ -71,23 +71,14 @@ shot="$E2E_TMP/window.png"
 e2e_note "a new size restarts the pattern in all of it"
 
 kill -0 "$quib" 2>/dev/null || e2e_fail "quib ended before SIGTERM"
-start=$(date +%s%N)
-kill -TERM "$quib"
-status=0
-e2e_wait_exit "$quib" || status=$?
-elapsed=$((($(date +%s%N) - start) / 1000000))
-[ "$status" -eq 0 ] || e2e_fail "quib ended with $status after SIGTERM"
-[ "$elapsed" -le "$SIGTERM_MAX_MS" ] || e2e_fail "quib took $elapsed ms to end after SIGTERM"
-e2e_note "SIGTERM ends it with 0 in $elapsed ms"
+e2e_end_by_signal "$quib" TERM
+e2e_note "SIGTERM ends it at once, by SIGTERM"
 
 e2e_start "$build/quib" --window-id "$HOST_ID"
 quib=$E2E_LAST_PID
 sleep 0.5
-kill -INT "$quib"
-status=0
-e2e_wait_exit "$quib" || status=$?
-[ "$status" -eq 0 ] || e2e_fail "quib ended with $status after SIGINT"
-e2e_note "SIGINT ends it with 0"
+e2e_end_by_signal "$quib" INT
+e2e_note "SIGINT ends it at once, by SIGINT"
 
 e2e_start "$build/quib" --window-id "$HOST_ID"
 quib=$E2E_LAST_PID
@@ -106,8 +97,7 @@ wait_window_drawn "$HOST_ID"
 e2e_screenshot "$E2E_TMP/screen.png"
 [ "$(convert "$E2E_TMP/screen.png" -crop 600x700+400+50 +repage -colorspace Gray -threshold 0 -format '%[fx:int(100*mean+0.5)]' info:)" -gt 10 ] ||
   e2e_fail "quib --root drew on the root although XSCREENSAVER_WINDOW was set"
-kill -TERM "$quib"
-e2e_wait_exit "$quib" || e2e_fail "quib --root in XSCREENSAVER_WINDOW did not end with 0"
+e2e_end_by_signal "$quib" TERM
 e2e_note "--root draws into \$XSCREENSAVER_WINDOW when it is set"
 
 status=0

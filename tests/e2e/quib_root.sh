@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `quib -root` on a bare X server: the root window is cleared and the
-# pattern drawn on it, without a window of quib's own; SIGTERM ends it with 0.
+# pattern drawn on it, without a window of quib's own; SIGTERM ends it.
 set -euo pipefail
 build=${1:?usage: quib_root.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -14,6 +14,5 @@ quib=$E2E_LAST_PID
 e2e_wait_covered "$quib"
 e2e_expect_drawing
 [ "$(xwininfo -root -children | grep -cE '^ +0x' || true)" -eq "$before" ] || e2e_fail "quib -root made a window of its own"
-kill -TERM "$quib"
-e2e_wait_exit "$quib" || e2e_fail "quib -root did not end with 0 after SIGTERM"
-e2e_note "quib -root draws on the root window and ends with 0"
+e2e_end_by_signal "$quib" TERM
+e2e_note "quib -root draws on the root window and ends by SIGTERM"

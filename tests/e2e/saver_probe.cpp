@@ -36,7 +36,7 @@ int RunSaverMode() {
 
 int main() {
   std::string error;
-  std::unique_ptr<platform::Backend> backend = platform::CreateUnscaledSdlBackend(&error);
+  std::unique_ptr<platform::Backend> backend = platform::CreateSaverSdlBackend(&error);
   if (!backend) {
     std::fprintf(stderr, "saver_probe: no display: %s\n", error.c_str());
     return NO_DISPLAY;

@@ -24,7 +24,6 @@ for shot in one other; do
   e2e_screenshot "$E2E_TMP/$shot.png"
   [ "$(e2e_lit_pixels "$E2E_TMP/$shot.png")" -gt 0 ] || e2e_fail "nothing is drawn"
 done
-kill -TERM "$quib"
-e2e_wait_exit "$quib" || e2e_fail "the saver did not end with 0 after SIGTERM"
+e2e_end_by_signal "$quib" TERM
 [ "$(wc -l <"$log")" -eq 1 ] || e2e_fail "stderr holds more than the one line: $(cat "$log")"
 e2e_note "no sound device: one line on stderr, $(cat "$log")"

@@ -22,8 +22,7 @@ e2e_wait_covered "$quib"
 e2e_expect_drawing
 loaded=$(grep -oE '/lib(SDL2|SDL2_ttf|fontconfig|Xcursor)[^/]*\.so[^/]*$|/quib-sdl\.so$' "/proc/$quib/maps" | sort -u | tr '\n' ' ' || true)
 [ -z "$loaded" ] || e2e_fail "quib -root drawing has loaded $loaded"
-kill -TERM "$quib"
-e2e_wait_exit "$quib" || e2e_fail "quib -root did not end with 0"
+e2e_end_by_signal "$quib" TERM
 e2e_note "quib -root draws without SDL, SDL2_ttf, fontconfig, libXcursor or the module"
 
 # The program alone, without its module.
@@ -39,8 +38,7 @@ e2e_wait_covered "$quib"
 sleep 2
 e2e_screenshot "$E2E_TMP/switching.png"
 [ "$(e2e_lit_pixels "$E2E_TMP/switching.png")" -gt 0 ] || e2e_fail "quib -root without its module draws nothing"
-kill -TERM "$quib"
-e2e_wait_exit "$quib" || e2e_fail "quib -root without its module did not end with 0"
+e2e_end_by_signal "$quib" TERM
 log="$E2E_TMP/quib.log"
 [ "$(grep -c '' "$log")" -eq 1 ] || e2e_fail "without the module, stderr is not one line: $(cat "$log")"
 grep -q '^quib: no sound: .*quib-sdl\.so' "$log" || e2e_fail "without the module, stderr says: $(cat "$log")"

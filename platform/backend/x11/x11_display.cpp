@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "platform/core/application_name.h"
+#include "platform/core/lost_display.h"
 
 namespace platform {
 
@@ -22,8 +23,6 @@ constexpr unsigned long GREEN_MASK = 0x00FF00;
 constexpr unsigned long BLUE_MASK = 0x0000FF;
 constexpr int SURFACE_BITS_PER_PIXEL = 32;
 constexpr int ERROR_TEXT_SIZE = 256;
-// The program's exit status for "no display".
-constexpr int NO_DISPLAY_STATUS = 2;
 // A kind of error that comes again is counted, and the count said when it
 // reaches each power of this.
 constexpr unsigned long REPEAT_REPORT_BASE = 10;
@@ -67,15 +66,9 @@ int ReportError(Display* display, XErrorEvent* error) {
 }
 
 // The connection is gone (the server ended, the session logged out): said
-// once, then the process ends at once with the status of a missing display,
+// once, and the process ends at once with the status of a missing display,
 // running no exit handler that could touch the dead connection again.
-int ReportLostDisplay(Display* display) {
-  std::fprintf(stderr, "%s: lost the connection to the X display %s\n", ApplicationName().c_str(),
-               DisplayString(display));
-  return 0;
-}
-
-void EndOnLostDisplay(Display*, void*) { std::_Exit(NO_DISPLAY_STATUS); }
+int ReportLostDisplay(Display* display) { EndForLostDisplay(DisplayString(display)); }
 
 // All in one request: each XInternAtom of its own waits for a reply, and
 // the saver's first frame waits for them all.
@@ -152,7 +145,6 @@ std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
     if (error) *error = "cannot open the X display (is DISPLAY set?)";
     return nullptr;
   }
-  XSetIOErrorExitHandler(display, EndOnLostDisplay, nullptr);
   std::unique_ptr<X11Display> opened(new X11Display(display));
   if (!TakesSurfacePixels(display, opened->visual(), opened->depth())) {
     if (error) *error = "the X screen has no 24-bit true-colour visual";
