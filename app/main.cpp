@@ -18,7 +18,8 @@
 // when the program cannot start. The dialog font is needed only by dialogs:
 // the configure dialog opens it before its window, the saver right after
 // its first frame is on the screen (so it starts drawing sooner, and on the
-// Xlib backend without loading the SDL module, which draws the glyphs);
+// Xlib backend without loading the SDL module, which draws the glyphs), or
+// as soon as a message box or its prompt needs it, if that comes first;
 // without it either ends with 2 and says why. SIGTERM and SIGINT end every
 // mode at once, by that signal (app/process_signals.h).
 #include <fcntl.h>
@@ -117,7 +118,8 @@ bool StartOnDesktop(bool saver) {
   }
   platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
   if (saver) {
-    platform::RunAfterFirstFrame(LoadSaverDialogFont);
+    platform::DeferDialogFont(LoadSaverDialogFont);  // or sooner, for a box shown before it
+    platform::RunAfterFirstFrame(platform::OpenDeferredDialogFont);
   } else if (!OpenDialogFont()) {
     platform::StopPlatform();
     return false;
