@@ -22,24 +22,18 @@
 // as soon as a message box or its prompt needs it, if that comes first;
 // without it either ends with 2 and says why. SIGTERM and SIGINT end every
 // mode at once, by that signal (app/process_signals.h).
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/instance_lock.h"
 #include "app/process_signals.h"
 #include "platform/backend/backend_table.h"
 #include "platform/backend/x11/x11_backend.h"
 #include "platform/core/application_name.h"
 #include "platform/gdi/font.h"
-#include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
 #include "platform/sdl_module/sdl_module.h"
 #include "platform/user/first_frame.h"
@@ -56,26 +50,11 @@ constexpr int RAN = 0;
 constexpr int BAD_COMMAND_LINE = 1;
 constexpr int START_FAILED = 2;
 constexpr char SAVER_COMMAND_LINE[] = "/s";
-// Held locked by a saver for the process's life: while another copy holds
-// it, this saver is not the first one running on this Windows directory.
-constexpr char INSTANCE_LOCK_FILE[] = "quib.lock";
 
-// The instance of a saver that already runs, or none. Only savers count:
-// a settings dialog left open must not keep the saver from starting (and
-// the screen from being locked), while a second saver still ends at once.
-// Without a Windows directory no copy can be told apart, and none is assumed.
-HINSTANCE PreviousInstance(bool saver) {
-  if (!saver) return 0;
-  if (!platform::CreateWindowsDirectory()) return 0;
-  const std::optional<std::string> path = platform::WindowsDirectoryPath(INSTANCE_LOCK_FILE);
-  if (!path) return 0;
-  const int lock = ::open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock < 0) return 0;
-  if (::flock(lock, LOCK_EX | LOCK_NB) == 0) return 0;  // kept open: the lock lasts until exit
-  const bool heldByAnother = errno == EWOULDBLOCK;
-  ::close(lock);
-  return heldByAnother ? programInstance : 0;
-}
+// The instance of a saver that already runs on this display, or none. Only
+// savers count: a settings dialog left open must not keep the saver from
+// starting (and the screen from being locked).
+HINSTANCE PreviousInstance(bool saver) { return saver && !TakeInstanceLock() ? programInstance : 0; }
 
 // The backend the environment names; empty for the platform's choice.
 std::string BackendName() {
