@@ -37,6 +37,7 @@
 #include "platform/platform.h"
 #include "platform/sdl_module/sdl_module.h"
 #include "platform/user/first_frame.h"
+#include "platform/user/message_box_log.h"
 #include "platform/user/quit_request.h"
 #include "program/program.h"
 #include "resources/resources.h"
@@ -127,9 +128,10 @@ platform::X11BackendOptions HackBackendOptions(const HackWindow& window) {
 
 // The saver, exactly as "/s" runs it, in a window handed over: the backend
 // draws into that window and takes no input, so nothing asks for the
-// password and no dialog opens (no font is needed). No check for a running
-// copy: a settings tool's preview runs beside the daemon's hack and beside
-// the settings dialog.
+// password and no dialog opens (no font is needed): a message box, which
+// nobody could answer, is answered at once, its failure told on stderr.
+// No check for a running copy: a settings tool's preview runs beside the
+// daemon's hack and beside the settings dialog.
 int RunHack(const CommandLine& commandLine) {
   InstallProcessSignals(SignalRule::Other);
   std::string error;
@@ -140,6 +142,7 @@ int RunHack(const CommandLine& commandLine) {
     return START_FAILED;
   }
   platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
+  platform::SetMessageBoxAutoAnswer(true);
   RegisterProgramResources();
   settingOverrides = commandLine.overrides;
   SaverMain(programInstance, 0, SAVER_COMMAND_LINE, SW_SHOWNORMAL);

@@ -3,6 +3,8 @@
 # it in the load error box, which stands over the black screen with its
 # text drawn and has the keyboard; stderr names the file and the reason,
 # once. After its OK the saver draws the sets read whole and ends on a key.
+# As a hack, in a window handed over (tests/e2e/host_window.cpp), where
+# nobody could answer a box, it tells stderr only and draws.
 set -euo pipefail
 build=${1:?usage: saver_load_error.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -51,3 +53,21 @@ status=0
 e2e_wait_exit "$quib" || status=$?
 [ "$status" -eq 0 ] || e2e_fail "quib /s ended with status $status"
 e2e_note "after the box the saver draws and ends on a key"
+
+"$build/host_window" 320 240 >"$E2E_TMP/host.out" 2>"$E2E_TMP/host_window.log" &
+E2E_PIDS+=($!)
+host=$(e2e_wait_line "$E2E_TMP/host.out" '^0x')
+windows=$(xwininfo -root -children | grep -cE '^ +0x')
+e2e_start "$build/quib" --window-id "$host"
+hack=$E2E_LAST_PID
+e2e_wait_line "$log" "$files/quib.dat: it ends after 3 of the 5 records it declares" >/dev/null
+tries=$((E2E_TIMEOUT * 4))
+until xwd -id "$host" -silent | convert xwd:- "$E2E_TMP/host.png" && [ "$(e2e_lit_pixels "$E2E_TMP/host.png")" -gt 0 ] &&
+  [ "$(e2e_lit_percent "$E2E_TMP/host.png")" -lt 50 ]; do
+  tries=$((tries - 1))
+  [ "$tries" -gt 0 ] || e2e_fail "the hack did not draw"
+  sleep 0.25
+done
+[ "$(xwininfo -root -children | grep -cE '^ +0x')" -eq "$windows" ] || e2e_fail "the hack opened a window of its own"
+kill "$hack"
+e2e_note "as a hack it told stderr only and drew"
