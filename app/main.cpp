@@ -18,30 +18,26 @@
 // when the program cannot start. The dialog font is needed only by dialogs:
 // the configure dialog opens it before its window, the saver right after
 // its first frame is on the screen (so it starts drawing sooner, and on the
-// Xlib backend without loading the SDL module, which draws the glyphs);
+// Xlib backend without loading the SDL module, which draws the glyphs), or
+// as soon as a message box or its prompt needs it, if that comes first;
 // without it either ends with 2 and says why. SIGTERM and SIGINT end every
 // mode at once, by that signal (app/process_signals.h).
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/instance_lock.h"
 #include "app/process_signals.h"
 #include "platform/backend/backend_table.h"
 #include "platform/backend/x11/x11_backend.h"
 #include "platform/core/application_name.h"
 #include "platform/gdi/font.h"
-#include "platform/kernel/windows_directory.h"
 #include "platform/platform.h"
 #include "platform/sdl_module/sdl_module.h"
 #include "platform/user/first_frame.h"
+#include "platform/user/message_box_log.h"
 #include "platform/user/quit_request.h"
 #include "program/program.h"
 #include "resources/resources.h"
@@ -55,26 +51,11 @@ constexpr int RAN = 0;
 constexpr int BAD_COMMAND_LINE = 1;
 constexpr int START_FAILED = 2;
 constexpr char SAVER_COMMAND_LINE[] = "/s";
-// Held locked by a saver for the process's life: while another copy holds
-// it, this saver is not the first one running on this Windows directory.
-constexpr char INSTANCE_LOCK_FILE[] = "quib.lock";
 
-// The instance of a saver that already runs, or none. Only savers count:
-// a settings dialog left open must not keep the saver from starting (and
-// the screen from being locked), while a second saver still ends at once.
-// Without a Windows directory no copy can be told apart, and none is assumed.
-HINSTANCE PreviousInstance(bool saver) {
-  if (!saver) return 0;
-  if (!platform::CreateWindowsDirectory()) return 0;
-  const std::optional<std::string> path = platform::WindowsDirectoryPath(INSTANCE_LOCK_FILE);
-  if (!path) return 0;
-  const int lock = ::open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock < 0) return 0;
-  if (::flock(lock, LOCK_EX | LOCK_NB) == 0) return 0;  // kept open: the lock lasts until exit
-  const bool heldByAnother = errno == EWOULDBLOCK;
-  ::close(lock);
-  return heldByAnother ? programInstance : 0;
-}
+// The instance of a saver that already runs on this display, or none. Only
+// savers count: a settings dialog left open must not keep the saver from
+// starting (and the screen from being locked).
+HINSTANCE PreviousInstance(bool saver) { return saver && !TakeInstanceLock() ? programInstance : 0; }
 
 // The backend the environment names; empty for the platform's choice.
 std::string BackendName() {
@@ -117,7 +98,8 @@ bool StartOnDesktop(bool saver) {
   }
   platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
   if (saver) {
-    platform::RunAfterFirstFrame(LoadSaverDialogFont);
+    platform::DeferDialogFont(LoadSaverDialogFont);  // or sooner, for a box shown before it
+    platform::RunAfterFirstFrame(platform::OpenDeferredDialogFont);
   } else if (!OpenDialogFont()) {
     platform::StopPlatform();
     return false;
@@ -146,9 +128,10 @@ platform::X11BackendOptions HackBackendOptions(const HackWindow& window) {
 
 // The saver, exactly as "/s" runs it, in a window handed over: the backend
 // draws into that window and takes no input, so nothing asks for the
-// password and no dialog opens (no font is needed). No check for a running
-// copy: a settings tool's preview runs beside the daemon's hack and beside
-// the settings dialog.
+// password and no dialog opens (no font is needed): a message box, which
+// nobody could answer, is answered at once, its failure told on stderr.
+// No check for a running copy: a settings tool's preview runs beside the
+// daemon's hack and beside the settings dialog.
 int RunHack(const CommandLine& commandLine) {
   InstallProcessSignals(SignalRule::Other);
   std::string error;
@@ -159,6 +142,7 @@ int RunHack(const CommandLine& commandLine) {
     return START_FAILED;
   }
   platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
+  platform::SetMessageBoxAutoAnswer(true);
   RegisterProgramResources();
   settingOverrides = commandLine.overrides;
   SaverMain(programInstance, 0, SAVER_COMMAND_LINE, SW_SHOWNORMAL);

@@ -13,13 +13,23 @@ namespace {
 
 constexpr UINT SAVER_TIMER = 200;
 constexpr UINT SAVER_TIMER_PERIOD = 1;  // milliseconds: as often as the system allows
+// Posted to itself on creation; it comes once the window is on the screen.
+constexpr UINT WM_STARTDRAWING = WM_USER;
 
+// The parameter file waits for the window to be shown: a box about it then
+// stands over the covered screen, owned by the saver, and not over the
+// desktop before anything is locked.
 void OnCreate(HWND window) {
   LoadResourceStrings();
   ReadSettings();
   ResetSchedule();
-  LoadParameterFile(window);
   LoadSwitchSound(programInstance);
+  PostMessage(window, WM_STARTDRAWING, 0, 0);
+}
+
+// The drawing starts once the list it draws from is loaded.
+void OnStartDrawing(HWND window) {
+  LoadParameterFile(window);
   timerActive = SetTimer(window, SAVER_TIMER, SAVER_TIMER_PERIOD, nullptr);
 }
 
@@ -36,6 +46,9 @@ LRESULT SCREENSAVERPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   switch (message) {
     case WM_CREATE:
       OnCreate(window);
+      break;
+    case WM_STARTDRAWING:
+      OnStartDrawing(window);
       break;
     case WM_DESTROY:
       OnDestroy(window);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "params/parameter_store.h"
+#include "platform/core/application_name.h"
 #include "platform/core/cp932.h"
 
 namespace {
@@ -20,6 +22,7 @@ constexpr UINT RECORD_SIZE = sizeof(ParameterSet);
 constexpr int DOUBLE_SIZE = 8;
 constexpr int MESSAGE_SIZE = 128;
 constexpr UINT MESSAGE_STYLE = MB_ICONEXCLAMATION;  // 0x0030: OK and the exclamation icon
+constexpr UINT READ_FAILED = static_cast<UINT>(HFILE_ERROR);  // what _lread answers on an error
 
 static_assert(sizeof(OFSTRUCT) == OPEN_BUFFER_SIZE);
 static_assert(RECORD_SIZE == 4 * DOUBLE_SIZE);
@@ -90,13 +93,24 @@ void EncodeRecord(const ParameterSet& set, BYTE* bytes) {
   EncodeDouble(set.C, bytes + 3 * DOUBLE_SIZE);
 }
 
+// A file that ends before its count of records does, told on stderr
+// beside the box; a failed read the file calls tell themselves.
+void TellFileCutShort(int record, std::int16_t declared) {
+  const char* path =
+      parameterFileOpenBuffer.szPathName[0] != '\0' ? parameterFileOpenBuffer.szPathName : PARAMETER_FILE_NAME;
+  std::fprintf(stderr, "%s: cannot load %s: it ends after %d of the %d records it declares\n",
+               platform::ApplicationName().c_str(), path, record, static_cast<int>(declared));
+}
+
 // Reads up to 254 records into the store's slots; the count becomes the
 // number read completely.
 void ReadRecords(HWND owner, HFILE file, std::int16_t declared) {
   int i = 0;
   while (i < declared && i < MAX_PARAMETER_SETS) {
     BYTE record[RECORD_SIZE];
-    if (_lread(file, record, RECORD_SIZE) != RECORD_SIZE) {
+    const UINT read = _lread(file, record, RECORD_SIZE);
+    if (read != RECORD_SIZE) {
+      if (read != READ_FAILED) TellFileCutShort(i, declared);
       ShowRecordFailure(owner, Messages().readFailed, i, Messages().loadCaption);
       break;
     }

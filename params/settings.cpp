@@ -75,6 +75,10 @@ void BeginSettingsWrite() { BeginProfileBatch(resourceStrings.profileFileName); 
 
 void EndSettingsWrite(HWND owner) {
   if (EndProfileBatch(resourceStrings.profileFileName)) return;
+  ShowProfileSaveFailure(owner);
+}
+
+void ShowProfileSaveFailure(HWND owner) {
   char text[MESSAGE_SIZE];
   wsprintf(text, SaveFailure().text.c_str(), static_cast<LPCSTR>(resourceStrings.profileFileName));
   MessageBox(owner, text, SaveFailure().caption.c_str(), MESSAGE_STYLE);

@@ -65,5 +65,9 @@ void WriteSetting(LPCSTR section, LPCSTR key, UINT value);
 void BeginSettingsWrite();
 void EndSettingsWrite(HWND owner);
 
+// The save error message box of the profile file, owned by owner: what the
+// settings and the password show when their write fails.
+void ShowProfileSaveFailure(HWND owner);
+
 // saverSettings back to DEFAULT_SETTINGS, and no overrides.
 void ResetSettings();

@@ -1,6 +1,7 @@
 #include "password/change_password.h"
 
 #include "params/resource_strings.h"
+#include "params/settings.h"
 #include "password/prompt.h"
 #include "password/scramble.h"
 #include "program/program.h"
@@ -120,8 +121,16 @@ BOOL RefuseDifferingEntries(HWND dialog) {
   return FALSE;
 }
 
+// A new password the profile file did not take: the save error says so,
+// and the dialog stays open with the entries, to try again or cancel.
+BOOL RefuseUnsavedPassword(HWND dialog) {
+  ShowProfileSaveFailure(dialog);
+  return FALSE;
+}
+
 // The old password is tested first, and only when one is stored; the two
-// new entries are compared as typed. An empty new password clears it.
+// new entries are compared as typed. An empty new password clears it. The
+// dialog ends with 1 only once the new password is written.
 BOOL OnOk(HWND dialog) {
   char oldPassword[PASSWORD_BUFFER];
   char newPassword[PASSWORD_BUFFER];
@@ -132,10 +141,12 @@ BOOL OnOk(HWND dialog) {
   GetDlgItemText(dialog, IDC_RETYPED_PASSWORD, retypedPassword, PASSWORD_BUFFER);
   if (PasswordIsStored() && lstrcmpi(oldPassword, storedPassword) != 0) return RefuseWrongOldPassword(dialog);
   if (lstrcmpi(newPassword, retypedPassword) != 0) return RefuseDifferingEntries(dialog);
-  EndDialog(dialog, 1);
   ScramblePassword(newPassword);
-  WritePrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, newPassword,
-                            resourceStrings.profileFileName);
+  if (!WritePrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, newPassword,
+                                 resourceStrings.profileFileName)) {
+    return RefuseUnsavedPassword(dialog);
+  }
+  EndDialog(dialog, 1);
   QuitHelp(dialog);
   return TRUE;
 }

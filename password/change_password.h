@@ -2,7 +2,8 @@
 // changes or clears the saver's password. With no password stored it asks
 // for the new one twice; with one stored it first wants the old one and
 // opens the new-password fields once something is typed there. The new
-// password is stored scrambled as soon as the dialog is confirmed. F1, as
+// password is stored scrambled as soon as the dialog is confirmed; when it
+// cannot be written, the save error says so and the dialog stays open. F1, as
 // the help message, opens help topic 9000 of "control.hlp". The dialog's
 // procedure, DLGCHANGEPASSWORD, is declared in program/program.h.
 #pragma once

@@ -112,9 +112,11 @@ LRESULT OnButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DismissalAttempt(window, message, wParam, lParam);
 }
 
-// The saver declines to be shown inactive unless its prompt takes the activation.
+// The saver declines to be shown inactive unless its prompt takes the
+// activation, or a message box of its own, which disables it while it runs
+// (a parameter file it cannot read is reported over the covered screen).
 LRESULT OnNcActivate(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (wParam == 0 && promptActive == 0) return 0;
+  if (wParam == 0 && promptActive == 0 && IsWindowEnabled(window)) return 0;
   return Default(window, message, wParam, lParam);
 }
 

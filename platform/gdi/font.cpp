@@ -48,6 +48,7 @@ struct DialogFonts {
   bool searched = false;
   std::optional<FontFile> file;
   std::map<int, std::unique_ptr<Font>> bySize;  // key: points
+  std::function<void()> deferredOpen;
 };
 
 DialogFonts& Fonts() {
@@ -159,7 +160,16 @@ bool LoadDialogFont(std::string* error) {
   return true;
 }
 
+void DeferDialogFont(std::function<void()> open) { Fonts().deferredOpen = std::move(open); }
+
+void OpenDeferredDialogFont() {
+  std::function<void()> open;
+  open.swap(Fonts().deferredOpen);  // once: the opening itself may ask for the font
+  if (open) open();
+}
+
 Font& DialogFont(int points) {
+  OpenDeferredDialogFont();
   points = std::clamp(points, MIN_POINTS, MAX_POINTS);
   DialogFonts& fonts = Fonts();
   auto found = fonts.bySize.find(points);

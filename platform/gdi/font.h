@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,8 +62,15 @@ class Font {
 // with a message in *error; the program reports it and does not start.
 bool LoadDialogFont(std::string* error);
 // The dialog font at a template's point size (12 by default), opened on
-// first use.
+// first use, after the deferred opening below when one waits.
 Font& DialogFont(int points = DIALOG_FONT_POINTS);
+
+// A program that opens the dialog font late (the saver, after its first
+// frame) leaves open here: it runs once, when a dialog first needs the font
+// or at OpenDeferredDialogFont, whichever comes first, so that no dialog is
+// ever built without it. Null forgets a waiting opening.
+void DeferDialogFont(std::function<void()> open);
+void OpenDeferredDialogFont();
 
 // Dialog units of a dialog font: x pixels = units x average width / 4,
 // y pixels = units x height / 8.

@@ -9,11 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <thread>
 
-#include "platform/core/application_name.h"
+#include "platform/kernel/file_reports.h"
 
 namespace platform {
 
@@ -140,10 +138,6 @@ void FileReplacement::abandon() {
 void FileReplacement::finish() {
   if (directory_ >= 0) ::close(directory_);
   directory_ = -1;
-}
-
-void ReportSaveFailure(const std::string& path, int error) {
-  std::fprintf(stderr, "%s: cannot save %s: %s\n", ApplicationName().c_str(), path.c_str(), std::strerror(error));
 }
 
 }  // namespace platform

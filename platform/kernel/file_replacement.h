@@ -59,7 +59,4 @@ class FileReplacement {
   int error_ = 0;
 };
 
-// Prints "<application>: cannot save <path>: <reason>" on stderr.
-void ReportSaveFailure(const std::string& path, int error);
-
 }  // namespace platform

@@ -20,7 +20,10 @@
 // Errors leave HFILE_ERROR and a DOS code in nErrCode: 2 file not found (a
 // name that is not a bare file name too, unless creating), 3 path not
 // found, 4 too many open files, 5 access denied (a directory or other file
-// that is not a regular file too), 32 sharing violation.
+// that is not a regular file too), 32 sharing violation. Each failure but a
+// missing file that is not being created, and the first failed read of a
+// file, is told on stderr with the path and the reason (file_reports.h); a
+// failed write is told once, when _lclose gives the file up.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -34,6 +37,7 @@
 #include <vector>
 
 #include "platform/kernel/file_replacement.h"
+#include "platform/kernel/file_reports.h"
 #include "platform/kernel/regular_file.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/win16/kernel.h"
@@ -55,6 +59,8 @@ struct OpenedFile {
   int fd = -1;
   int original = -1;
   std::unique_ptr<platform::FileReplacement> replacement;
+  std::string path;
+  bool readFailed = false;  // told already
 
   void close() {
     if (!replacement && fd >= 0) ::close(fd);
@@ -126,6 +132,19 @@ bool IsExclusive(UINT mode) { return (mode & SHARE_MASK) == OF_SHARE_EXCLUSIVE; 
 
 bool Writes(UINT mode) { return (mode & OF_CREATE) || (mode & ACCESS_MASK) != OF_READ; }
 
+// A failure told on stderr, unless the file is only missing and was not to
+// be created: a caller that may create it, or that does without, decides.
+HFILE FailTelling(OFSTRUCT* report, const std::string& path, UINT mode, int error) {
+  if (error != ENOENT || (mode & OF_CREATE)) {
+    if (Writes(mode)) {
+      platform::ReportSaveFailure(path, error);
+    } else {
+      platform::ReportLoadFailure(path, error);
+    }
+  }
+  return Fail(report, DosError(error));
+}
+
 // 0, or the errno value of a lock another holder has.
 int Lock(int fd, UINT mode) {
   if (IsExclusive(mode) && ::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno;
@@ -187,32 +206,37 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* openBuffer, UINT mode) {
   const std::optional<std::string> path = platform::WindowsDirectoryPath(fileName ? fileName : "");
   StartReport(openBuffer, path);
   if (!path) return Fail(openBuffer, creating ? DOS_ACCESS_DENIED : DOS_FILE_NOT_FOUND);
-  if (creating && !platform::CreateWindowsDirectory()) return Fail(openBuffer, DosError(errno));
+  if (creating && !platform::CreateWindowsDirectory()) return FailTelling(openBuffer, *path, mode, errno);
 
   OpenedFile opened;
+  opened.path = *path;
   const int error = Writes(mode) ? OpenForWriting(*path, mode, opened) : OpenForReading(*path, mode, opened);
   if (error != 0) {
     opened.close();
-    return Fail(openBuffer, DosError(error));
+    return FailTelling(openBuffer, *path, mode, error);
   }
   const HFILE file = AddFile(opened);
   if (file == HFILE_ERROR) {
     opened.close();
-    return Fail(openBuffer, DOS_TOO_MANY_OPEN_FILES);
+    return FailTelling(openBuffer, *path, mode, EMFILE);
   }
   if (mode & OF_EXIST) _lclose(file);
   return file;
 }
 
 UINT _lread(HFILE file, void* buffer, UINT count) {
-  const OpenedFile* opened = FileOf(file);
+  OpenedFile* opened = FileOf(file);
   if (!opened || (!buffer && count > 0)) return TRANSFER_ERROR;
   auto* bytes = static_cast<char*>(buffer);
   UINT done = 0;
   while (done < count) {
     const ssize_t got = ::read(opened->fd, bytes + done, count - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return TRANSFER_ERROR;
+    if (got < 0) {
+      if (!opened->readFailed) platform::ReportLoadFailure(opened->path, errno);
+      opened->readFailed = true;
+      return TRANSFER_ERROR;
+    }
     if (got == 0) break;  // end of file
     done = static_cast<UINT>(done + got);
   }

@@ -26,7 +26,7 @@
 #include <string_view>
 
 #include "platform/core/cp932.h"
-#include "platform/kernel/file_replacement.h"
+#include "platform/kernel/file_reports.h"
 #include "platform/kernel/profile_batch.h"
 #include "platform/kernel/profile_cache.h"
 #include "platform/kernel/profile_document.h"

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/kernel/file_replacement.h"
+#include "platform/kernel/file_reports.h"
 #include "platform/kernel/profile_cache.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/win16/kernel.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/kernel/file_replacement.h"
+#include "platform/kernel/file_reports.h"
 #include "platform/kernel/whole_file.h"
 #include "platform/kernel/windows_directory.h"
 

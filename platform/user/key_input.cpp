@@ -1,6 +1,9 @@
 // Keys and typed text as messages. Alt held, or F10, makes the system
 // variants; the key data carries a repeat count of 1, bit 29 while Alt is
 // held, bit 30 for a repeat (and on every key-up) and bit 31 on key-up.
+// Ctrl+Esc is the system's before any window's: it comes as the task list
+// command to the focused window's top-level window, in its place among the
+// keys, and never as a key a dialog could take for Esc.
 #include "platform/core/cp932.h"
 #include "platform/user/input_router.h"
 #include "platform/user/user_state.h"
@@ -45,12 +48,22 @@ MSG InputMessage(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
   return {target, message, wParam, lParam, GetTickCount(), point};
 }
 
+bool IsTaskListKey(const InputEvent& event) {
+  return event.kind == EventKind::KeyDown && event.vk == VK_ESCAPE && event.control && !event.alt;
+}
+
 }  // namespace
 
 void RouteKey(const InputEvent& event) {
   const HWND target = KeyTarget();
   if (!AcceptsInput(target)) return;
   InputEntry entry;
+  if (IsTaskListKey(event)) {
+    entry.msg = InputMessage(TopLevelOf(target), WM_SYSCOMMAND, SC_TASKLIST, 0);
+    entry.modifiers = {event.shift, event.control, event.alt};
+    User().input.push(entry);
+    return;
+  }
   entry.msg = InputMessage(target, KeyMessage(event), event.vk, KeyData(event));
   entry.modifiers = {event.shift, event.control, event.alt};
   if (event.kind == EventKind::KeyDown) entry.character = event.text;

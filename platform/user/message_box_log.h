@@ -1,6 +1,7 @@
 // Every MessageBox call is recorded here for tests to read. With the
 // automatic answer on, MessageBox records the call and returns IDOK at once
-// without showing anything.
+// without showing anything: for tests, and for programs whose boxes nobody
+// could answer (the tools, a saver drawing into a window handed over).
 #pragma once
 
 #include <string>

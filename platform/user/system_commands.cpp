@@ -32,12 +32,10 @@ void Close(HWND window) {
 
 WPARAM CommandForKey(UINT message, WPARAM vk, LPARAM keyData) {
   const bool alt = (keyData & KF_ALTDOWN_BIT) != 0;
-  if (message == WM_SYSKEYDOWN && alt) {
-    if (vk == VK_F4) return SC_CLOSE;
-    if (vk == VK_TAB) return GetKeyState(VK_SHIFT) < 0 ? SC_PREVWINDOW : SC_NEXTWINDOW;
-    if (vk == VK_ESCAPE) return SC_PREVWINDOW;
-  }
-  if (message == WM_KEYDOWN && vk == VK_ESCAPE && GetKeyState(VK_CONTROL) < 0) return SC_TASKLIST;
+  if (message != WM_SYSKEYDOWN || !alt) return 0;
+  if (vk == VK_F4) return SC_CLOSE;
+  if (vk == VK_TAB) return GetKeyState(VK_SHIFT) < 0 ? SC_PREVWINDOW : SC_NEXTWINDOW;
+  if (vk == VK_ESCAPE) return SC_PREVWINDOW;
   return 0;
 }
 

@@ -2,8 +2,9 @@
 // system keys: SC_CLOSE closes the window while Close is enabled in its
 // system menu; SC_NEXTWINDOW and SC_PREVWINDOW activate the next or the
 // previous top-level window; SC_TASKLIST does nothing, since the desktop
-// keeps the list of programs. Alt+F4, Alt+Tab, Alt+Esc and Ctrl+Esc become
-// those commands, sent to the key's top-level window.
+// keeps the list of programs. Alt+F4, Alt+Tab and Alt+Esc become those
+// commands, sent to the key's top-level window (Ctrl+Esc, the task list,
+// comes as its command already: see key_input.cpp).
 #pragma once
 
 #include "platform/win16/types.h"

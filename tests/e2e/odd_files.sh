@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Odd files in the places of quib.dat and quib.ini neither hang the real
-# program nor eat its memory. With FIFOs as both, `quib /s` reports at once
-# the parameter file it cannot load, as the window is made (before it is
-# shown), and covers the screen once the report is closed; with
+# program nor eat its memory. With FIFOs as both, `quib /s` covers the
+# screen and reports at once, over it, the parameter file it cannot load
+# (on stderr too), and draws once the report is closed; with
 # /dev/zero as quib.ini, `quib /c` shows its dialog with the defaults and
 # stays small. The odd files are left as they were.
 set -euo pipefail
@@ -28,11 +28,12 @@ quib=$E2E_LAST_PID
 box=$(e2e_wait_titled quib ロードエラーじゃ)
 e2e_note "with FIFOs as both files, quib /s reported the parameter file after $((($(date +%s%N) - start) / 1000000)) ms"
 e2e_wait_focus "$box"
-xdotool key Return
-start=$(date +%s%N)
-e2e_wait_gone "$box"
 e2e_wait_covered "$quib"
-e2e_note "and covered the screen $((($(date +%s%N) - start) / 1000000)) ms after its OK"
+e2e_wait_line "$E2E_TMP/quib.log" "cannot load $files/quib.dat: not a regular file" >/dev/null
+xdotool key Return
+e2e_wait_gone "$box"
+e2e_expect_drawing
+e2e_note "over the covered screen, and draws after its OK"
 kill -KILL "$quib"
 wait "$quib" 2>/dev/null || true
 [ -p "$files/quib.dat" ] && [ -p "$files/quib.ini" ] || e2e_fail "a FIFO was replaced"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program in saver mode: `quib /s` covers the screen in black,
 # draws its pattern, and a key ends it with status 0. A second copy started
-# meanwhile shows nothing and ends at once with 0; an open settings dialog
-# does not keep the saver from starting.
+# meanwhile on the same display shows nothing and ends at once with 0,
+# saying why on stderr; one on a second display, with the same settings
+# folder, covers that display; an open settings dialog does not keep the
+# saver from starting.
 set -euo pipefail
 build=${1:?usage: quib_saver.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -18,7 +20,31 @@ e2e_note "quib /s covers the screen"
 status=0
 timeout "$E2E_TIMEOUT" "$build/quib" /s 2>"$E2E_TMP/second.log" || status=$?
 [ "$status" -eq 0 ] || e2e_fail "a second quib /s ended with status $status"
-e2e_note "a second copy ended at once with status 0"
+grep -q "^quib: a saver already runs on display $DISPLAY " "$E2E_TMP/second.log" ||
+  e2e_fail "the second copy did not say why it ended: $(cat "$E2E_TMP/second.log")"
+e2e_note "a second copy ended at once with status 0: $(cat "$E2E_TMP/second.log")"
+
+# A second X server, with the same settings folder, gets its own saver.
+Xvfb -displayfd 3 -screen 0 640x480x24 -noreset -retro -nolisten tcp 3>"$E2E_TMP/display2" >"$E2E_TMP/xvfb2.log" 2>&1 &
+E2E_PIDS+=($!)
+tries=$((E2E_TIMEOUT * 10))
+until [ -s "$E2E_TMP/display2" ] && DISPLAY=":$(head -n 1 "$E2E_TMP/display2")" xdotool getmouselocation >/dev/null 2>&1; do
+  tries=$((tries - 1))
+  [ "$tries" -gt 0 ] || e2e_fail "the second Xvfb did not start"
+  sleep 0.1
+done
+first_display=$DISPLAY
+export DISPLAY=":$(head -n 1 "$E2E_TMP/display2")"
+e2e_start "$build/quib" /s
+other=$E2E_LAST_PID
+e2e_wait_covered "$other"
+xdotool key space
+status=0
+e2e_wait_exit "$other" || status=$?
+[ "$status" -eq 0 ] || e2e_fail "the saver on $DISPLAY ended with status $status"
+export DISPLAY=$first_display
+kill -0 "$quib" 2>/dev/null || e2e_fail "the first saver ended"
+e2e_note "a saver on a second display ran beside the first"
 
 e2e_expect_drawing
 

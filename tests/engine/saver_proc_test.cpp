@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <fstream>
+#include <string>
 
 #include "engine/pattern_schedule.h"
 #include "engine/plotter.h"
 #include "params/parameter_store.h"
 #include "params/settings.h"
+#include "platform/gdi/font.h"
+#include "platform/ttf/ttf_rasterizer.h"
+#include "platform/user/first_frame.h"
 #include "platform/user/timers.h"
 #include "shell/saver_window.h"
 #include "tests/shell/saver_flow.h"
@@ -161,6 +165,84 @@ TEST_F(SaverAtTheTickCountWrap, TheTimerKeepsItsPace) {
   const LONG after = counts[2] - counts[1];
   EXPECT_NEAR(before, LOOK_EVERY_MS / LONG{platform::TIMER_RESOLUTION_MS}, 1);
   EXPECT_NEAR(after, before, 1);
+}
+
+// The child of a message box that holds its text: the one with the longest text.
+HWND TextOfBox(HWND box) {
+  HWND text = 0;
+  int longest = 0;
+  for (HWND child = GetWindow(box, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
+    const int length = GetWindowTextLength(child);
+    if (length > longest) {
+      longest = length;
+      text = child;
+    }
+  }
+  return text;
+}
+
+int BlackPixelsOf(const platform::testing::HeadlessSession& session, HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  int count = 0;
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      if (session.pixel(window, x, y) == 0) ++count;
+    }
+  }
+  return count;
+}
+
+// A parameter file cut short is reported once the saver covers the screen:
+// the box, owned by the saver window, stands over it, and nothing is drawn
+// until it is answered; the drawing then takes the sets read whole. The
+// dialog font, which the saver opens only after its first frame, is opened
+// for the box, so that the box shows its text.
+TEST_F(SaverProc, AParameterFileCutShortIsReportedOverTheCoveredScreen) {
+  {
+    std::ofstream file(session.windowsDirectory() / "quib.dat", std::ios::binary);
+    const std::int16_t declared = 5;
+    const ParameterSet set = {20.0, 4.0, 0.25, 0.1};
+    file.write(reinterpret_cast<const char*>(&declared), sizeof declared);
+    for (int i = 0; i < 3; ++i) file.write(reinterpret_cast<const char*>(&set), sizeof set);
+    file.write(reinterpret_cast<const char*>(&set), sizeof set / 2);
+  }
+  platform::InstallGlyphRasterizer(nullptr);  // as the saver starts: no font yet
+  int fontOpenings = 0;
+  platform::DeferDialogFont([&fontOpenings] {
+    ++fontOpenings;
+    platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
+    std::string error;
+    EXPECT_TRUE(platform::LoadDialogFont(&error)) << error;
+  });
+  platform::RunAfterFirstFrame(platform::OpenDeferredDialogFont);
+  session.then(
+      [&] {
+        const HWND box = session.findTopLevel("ロードエラーじゃ");
+        ASSERT_NE(box, 0);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), saverWindow);
+        ASSERT_NE(session.backend().window(saverWindow), nullptr);
+        EXPECT_TRUE(session.backend().window(saverWindow)->visible);
+        EXPECT_EQ(timerActive, 0u);
+        EXPECT_EQ(scheduleState.patternCounter, 0);
+        EXPECT_EQ(fontOpenings, 1);
+        EXPECT_GT(BlackPixelsOf(session, TextOfBox(box)), 50) << "the box's text is drawn";
+        session.pressKey(VK_RETURN);
+      },
+      100);
+  session.then(
+      [&] {
+        EXPECT_EQ(session.findTopLevel("ロードエラーじゃ"), 0);
+        EXPECT_GT(NonBlackPixels(), 0);
+        EXPECT_EQ(parameterStore.count, 3);
+        EXPECT_EQ(parameterStore.current.A, 4.0);
+      },
+      200);
+  ThenEndSaver();
+  EXPECT_EQ(RunSaver(), 0);
+  EXPECT_EQ(fontOpenings, 1);
+  platform::DeferDialogFont(nullptr);
+  if (fontOpenings == 0) platform::InstallGlyphRasterizer(platform::CreateTtfRasterizer());
 }
 
 }  // namespace

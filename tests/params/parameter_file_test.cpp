@@ -11,7 +11,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,22 @@ class ParameterFileTest : public testing::Test {
     EXPECT_EQ(shown[0].caption, caption);
   }
 
+  // The lines an operation writes on stderr.
+  static std::vector<std::string> Told(const std::function<void()>& operation) {
+    testing::internal::CaptureStderr();
+    operation();
+    std::istringstream text(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+  }
+
+  // One line on stderr that names the file and says why.
+  void ExpectToldOnce(const std::vector<std::string>& told, const std::string& what, const std::string& why) const {
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::string("session: cannot ") + what + " " + FilePath().string() + ": " + why);
+  }
+
   void ExpectBuiltInList() const {
     EXPECT_EQ(parameterStore.count, 33);
     EXPECT_TRUE(SameSet(parameterStore.slots[0], {20.0, 4.0, 0.25, 0.1}));
@@ -117,11 +135,11 @@ class ParameterFileTest : public testing::Test {
 };
 
 TEST_F(ParameterFileTest, AMissingOrHeadlessFileLeavesTheStoreSilently) {
-  LoadParameterFile(OWNER);
+  EXPECT_TRUE(Told([] { LoadParameterFile(OWNER); }).empty());
   ExpectBuiltInList();
   for (const Bytes& bytes : {Bytes{}, Bytes{0x05}}) {
     WriteFile(bytes);
-    LoadParameterFile(OWNER);
+    EXPECT_TRUE(Told([] { LoadParameterFile(OWNER); }).empty());
     ExpectBuiltInList();
   }
   EXPECT_TRUE(Messages().empty());
@@ -150,7 +168,7 @@ TEST_F(ParameterFileTest, AShortRecordIsReportedAndTheCompleteOnesKept) {
   Bytes bytes = FileBytes(5, 3);
   bytes.resize(bytes.size() + 10, 0x77);  // a partial fourth record
   WriteFile(bytes);
-  LoadParameterFile(OWNER);
+  ExpectToldOnce(Told([] { LoadParameterFile(OWNER); }), "load", "it ends after 3 of the 5 records it declares");
   ExpectOneMessage("途中で読み込みエラーじゃ。(3ﾚｺｰﾄﾞ目)", "ロードエラーじゃ");
   ASSERT_EQ(parameterStore.count, 3);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameSet(parameterStore.slots[i], NumberedSet(i))) << i;
@@ -265,18 +283,28 @@ class UnopenableFileTest : public ParameterFileTest, public testing::WithParamIn
     EXPECT_EQ(std::distance(fs::directory_iterator(session_.windowsDirectory()), {}), 1) << "a file was left";
   }
 
+  // Why the file cannot be opened, as stderr says it.
+  static std::string Reason() {
+    switch (GetParam()) {
+      case Unopenable::Directory: return "Is a directory";
+      case Unopenable::Fifo: return "not a regular file";
+      case Unopenable::Locked: return "in use by another program";
+    }
+    return "";
+  }
+
   int holder_ = -1;
   Bytes before_;
 };
 
 TEST_P(UnopenableFileTest, LoadingReportsItAndKeepsTheStore) {
-  LoadParameterFile(OWNER);
+  ExpectToldOnce(Told([] { LoadParameterFile(OWNER); }), "load", Reason());
   ExpectOneMessage("ファイルがオープンできない。(0xffffffff)", "ロードエラーじゃ");
   ExpectBuiltInList();
 }
 
 TEST_P(UnopenableFileTest, SavingReportsItAndChangesNothing) {
-  SaveParameterFile(OWNER);
+  ExpectToldOnce(Told([] { SaveParameterFile(OWNER); }), "save", Reason());
   ExpectOneMessage("ファイルがオープンできない。(0xffffffff)", "セーブエラーじゃ");
   ExpectFileUnchanged();
   ExpectBuiltInList();
@@ -294,7 +322,9 @@ INSTANTIATE_TEST_SUITE_P(LockedDirectoryOrFifo, UnopenableFileTest,
 TEST_F(ParameterFileTest, SavingReportsAFileThatCannotBeCreated) {
   fs::remove(session_.windowsDirectory());
   fs::create_symlink(session_.windowsDirectory().parent_path() / "missing", session_.windowsDirectory());
-  SaveParameterFile(OWNER);
+  const std::vector<std::string> told = Told([] { SaveParameterFile(OWNER); });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind("session: cannot save " + FilePath().string() + ": ", 0), 0u) << told[0];
   ExpectOneMessage("ファイルが作れない。(0xffffffff)", "セーブエラーじゃ");
   EXPECT_FALSE(fs::exists(session_.windowsDirectory().parent_path() / "missing"));
 }
@@ -326,7 +356,7 @@ TEST_F(ParameterFileTest, SavingReportsACountThatCannotBeWritten) {
 // new one is left behind.
 TEST_F(ParameterFileTest, SavingReportsTheRecordThatCannotBeWrittenAndKeepsTheOldFile) {
   WriteFile(FileBytes(2, 2));
-  SaveWithFileSizeLimit(HEAD + RECORD * 3 + 10);
+  ExpectToldOnce(Told([] { SaveWithFileSizeLimit(HEAD + RECORD * 3 + 10); }), "save", "File too large");
   ExpectOneMessage("書き込みエラーじゃ。(3ﾚｺｰﾄﾞ目)", "セーブエラーじゃ");
   EXPECT_EQ(ReadFile(), FileBytes(2, 2));
   EXPECT_EQ(std::distance(fs::directory_iterator(session_.windowsDirectory()), {}), 1);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "params/resource_strings.h"
 #include "password/prompt.h"
 #include "password/scramble.h"
+#include "platform/core/cp932.h"
 #include "platform/help/help_window.h"
 #include "platform/kernel/resources.h"
 #include "platform/user/message_box_log.h"
@@ -179,6 +181,36 @@ TEST_F(ChangePassword, EmptyNewPasswordClearsIt) {
     session.pressKey(VK_ESCAPE);
   });
   EXPECT_EQ(Run(), 0);
+}
+
+// A new password that the profile file does not take (here a directory
+// holds its place) is not reported as stored: the save error, owned by the
+// dialog, and the dialog stays open with the entries; once the file can be
+// written, OK stores it.
+TEST_F(ChangePassword, APasswordThatCannotBeWrittenKeepsTheDialogOpen) {
+  const std::filesystem::path profile = session.windowsDirectory() / "quib.ini";
+  std::filesystem::create_directory(profile);
+  platform::SetMessageBoxAutoAnswer(true);
+  ::testing::internal::CaptureStderr();
+  Then([this] { session.typeText("kelmina\tkelmina\n"); });
+  Then([this, &profile] {
+    ASSERT_NE(Dialog(), 0);
+    ASSERT_EQ(platform::MessageBoxLog().size(), 1u);
+    const platform::RecordedMessageBox& box = platform::MessageBoxLog()[0];
+    EXPECT_EQ(box.owner, Dialog());
+    EXPECT_EQ(platform::Cp932ToUtf8(box.text), "書き込みエラーじゃ。(quib.ini)");
+    EXPECT_EQ(platform::Cp932ToUtf8(box.caption), "セーブエラーじゃ");
+    EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONEXCLAMATION));
+    EXPECT_EQ(Text(Dialog(), IDC_NEW_PASSWORD), "kelmina");
+    EXPECT_EQ(Text(Dialog(), IDC_RETYPED_PASSWORD), "kelmina");
+    std::filesystem::remove(profile);
+    session.pressKey(VK_RETURN);
+  });
+  EXPECT_EQ(Run(), 1);
+  const std::string stderrText = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(platform::MessageBoxLog().size(), 1u);
+  EXPECT_EQ(Stored(), Scrambled("kelmina"));
+  EXPECT_NE(stderrText.find("cannot save " + profile.string()), std::string::npos) << stderrText;
 }
 
 TEST_F(ChangePassword, EditsTakeTwentyBytes) {

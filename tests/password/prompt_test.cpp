@@ -212,6 +212,31 @@ TEST_F(Prompt, SystemCommandsThatWouldLeaveTheLockAreSwallowed) {
   EXPECT_FALSE(IsWindow(prompt));
 }
 
+// The keys that make those commands are swallowed with them: Ctrl+Esc, the
+// task list's key, cancels the prompt no more than Alt+Tab switches away
+// from it; the entry typed before them is still there.
+TEST_F(Prompt, SystemKeysLeaveThePromptUp) {
+  Protect("Kelmina");
+  session.then(
+      [this] {
+        ASSERT_NE(PasswordDialog(), 0);
+        session.typeText("kel");
+        session.pressKey(VK_ESCAPE, {.control = true});
+        session.pressKey(VK_TAB, {.alt = true});
+        session.pressKey(VK_ESCAPE, {.alt = true});
+        session.pressKey(VK_F4, {.alt = true});
+      },
+      20);
+  session.then(
+      [this] {
+        ASSERT_NE(PasswordDialog(), 0);
+        EXPECT_EQ(session.activeWindow(), PasswordDialog());
+        session.typeText("mina\n");
+      },
+      20);
+  EXPECT_EQ(PromptForPassword(owner), 1);
+}
+
 // The answers the two dialogs give the dialog manager for activation and
 // system commands, which decide whether the default handling runs.
 TEST(PasswordDialogAnswers, ActivationAndSystemCommands) {

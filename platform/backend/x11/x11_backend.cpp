@@ -18,6 +18,7 @@
 #include "platform/backend/x11/x11_display.h"
 #include "platform/backend/x11/x11_events.h"
 #include "platform/backend/x11/x11_guard.h"
+#include "platform/backend/x11/x11_event_queue.h"
 #include "platform/backend/x11/x11_window.h"
 #include "platform/sdl_module/sdl_module_sound.h"
 
@@ -358,6 +359,7 @@ std::optional<InputEvent> X11Backend::nextEvent() {
     }
     XEvent event;
     XNextEvent(d, &event);
+    TrimX11EventQueue(d, event);
     if (std::optional<InputEvent> input = handle(event)) return input;
   }
 }
