@@ -26,7 +26,7 @@ WindowPolicy ScreenCoverPolicy() {
 }  // namespace
 
 WindowPolicy PolicyOf(const Window& topLevel) {
-  if (IsScreenCover(topLevel)) return ScreenCoverPolicy();
+  if (IsScreenCover(topLevel)) return User().screenCoversInWindows ? WindowPolicy{} : ScreenCoverPolicy();
   WindowPolicy policy;
   policy.dialog = topLevel.windowClass == User().classes.find(DIALOG_CLASS_NAME);
   policy.modalFor = topLevel.owner;

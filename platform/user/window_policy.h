@@ -8,7 +8,9 @@
 // by a window above everything is above everything too and takes the
 // keyboard over while it is active, so that a dialog over the saver is seen
 // and typed into. Windows of the dialog class are of the desktop's dialog
-// type.
+// type. Started with screenCoversInWindows (PlatformStart), the platform
+// gives a screen cover the desktop's frame and nothing more, so that the
+// saver can be watched beside other windows.
 #pragma once
 
 #include "platform/backend/backend.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "params/resource_strings.h"
+#include "params/settings.h"
 #include "platform/kernel/procedure_instances.h"
 #include "platform/kernel/resources.h"
 #include "password/scramble.h"
@@ -108,6 +109,18 @@ TEST_F(Prompt, AsksOnlyWhenTheProfileSaysProtected) {
 
 // The prompt opens centred on the screen with the program's title, the
 // exclamation icon, the focus in the edit and Close greyed.
+// The saver shown in a window to be watched locks nothing: its override
+// wins over the profile's flag.
+TEST_F(Prompt, AnOverriddenFlagWinsOverTheProfile) {
+  WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, "1",
+                            resourceStrings.profileFileName);
+  settingOverrides.passwordProtected = 0;
+  TakePasswordLock();
+  settingOverrides = {};
+  EXPECT_EQ(PromptForPassword(owner), 1);
+  EXPECT_EQ(PasswordDialog(), 0);
+}
+
 TEST_F(Prompt, OpensCentredWithTitleIconAndFocus) {
   Protect("Kelmina");
   bool checked = false;
