@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # `quib /s --window`, the saver to be watched beside other windows: an
-# ordinary window of the desktop (the window manager's, when there is one)
-# that holds neither keyboard nor pointer, in which the pattern is drawn;
-# with password protection on, a movement of the pointer over it still ends
-# it at once with 0, without a prompt. SIGTERM ends it too, by that signal.
+# ordinary window of the desktop (the window manager's, when there is one),
+# a quarter of the screen, that holds neither keyboard nor pointer, in which
+# the pattern is drawn; with password protection on, a movement of the
+# pointer over it still ends it at once with 0, without a prompt. SIGTERM
+# ends it too, by that signal.
 set -euo pipefail
 build=${1:?usage: saver_window.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -25,6 +26,8 @@ start_in_window() {
 
 start_in_window
 xwininfo -id "$saver" | grep -q 'Override Redirect State: no' || e2e_fail "the window is out of the window manager's hands"
+size=$(xwininfo -id "$saver" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
+[ "$size" = 512x384 ] || e2e_fail "the window is $size, not a quarter of the 1024x768 screen"
 [ "$("$build/grab_probe" | tr '\n' ' ')" = "keyboard free pointer free " ] ||
   e2e_fail "the saver in a window holds the keyboard or the pointer"
 sleep 1
