@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/entry.h"
+
 namespace {
 
 enum class OptionId { Help, Version, Root, WindowId, PointsPerPattern, PointsPerTick, Sound, NoSound };
@@ -192,6 +194,7 @@ class Parser {
 constexpr char USAGE[] = R"(Usage: quib [/s | /c]
        quib --root | --window-id ID [--points-per-pattern N] [--points-per-tick N]
             [--sound | --no-sound]
+       quib /s --window
        quib --help | --version
 
 QUIB (ケルミナの壁紙) draws, point by point, the orbit of
@@ -206,6 +209,9 @@ Modes:
   --root              draw into the root window, or into $XSCREENSAVER_WINDOW
                       when it is set, as XScreenSaver runs its hacks
   --window-id ID      draw into the window ID (decimal, or hexadecimal after 0x)
+  /s --window         the screen saver in an ordinary window, for watching and
+                      debugging it: no grab, no cover of other monitors, no
+                      password; input ends it as it ends the saver
 
 Options for --root and --window-id, for this run only (quib.ini is not written):
   --points-per-pattern N  points per pattern, in thousands (1 to 65535)
@@ -228,15 +234,39 @@ Exit status:
      display goes away while it runs
 )";
 
-}  // namespace
-
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLine ParseArguments(const std::vector<std::string>& arguments) {
   if (!AnyOption(arguments)) {
     CommandLine windows;
     windows.windowsCommandLine = Joined(arguments);
     return windows;
   }
   return Parser(arguments).parse();
+}
+
+// --window (or -window) anywhere, taken out before the rest is read.
+bool TakeWindowOption(std::vector<std::string>& arguments) {
+  const std::size_t before = arguments.size();
+  std::erase_if(arguments, [](const std::string& argument) { return argument == "--window" || argument == "-window"; });
+  return arguments.size() != before;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  std::vector<std::string> rest = arguments;
+  const bool inWindow = TakeWindowOption(rest);
+  CommandLine commandLine = ParseArguments(rest);
+  if (!inWindow || commandLine.mode == RunMode::Help || commandLine.mode == RunMode::Version ||
+      commandLine.mode == RunMode::UsageError) {
+    return commandLine;
+  }
+  if (commandLine.mode != RunMode::Windows || !IsSaverCommandLine(commandLine.windowsCommandLine.c_str())) {
+    commandLine.mode = RunMode::UsageError;
+    commandLine.error = "--window shows the screen saver in a window: quib /s --window";
+    return commandLine;
+  }
+  commandLine.inWindow = true;
+  return commandLine;
 }
 
 bool ParseWindowId(const std::string& text, std::uint32_t& windowId) {

@@ -5,7 +5,8 @@
 // into, with settings for this run only. A command line with any of these
 // options is read as options throughout (one dash or two, "--name value" or
 // "--name=value"), and an argument that is none of them is an error, as in
-// XScreenSaver's own hacks.
+// XScreenSaver's own hacks. --window, with the saver's command line, shows
+// the saver in an ordinary window for development (inWindow).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,9 @@ struct CommandLine {
   HackWindow hackWindow;
   SettingOverrides overrides;
   std::string error;  // UsageError: what was wrong, without the program's name
+  // "/s --window": the saver in an ordinary window of the desktop, without
+  // grabs, covers or lock, so that it can be watched and debugged.
+  bool inWindow = false;
 };
 
 // arguments: those after the program's name.

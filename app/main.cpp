@@ -5,6 +5,7 @@
 //   quib /s         the saver
 //   quib /c         the configure dialog, owned by the active window
 //   quib            the configure dialog
+//   quib /s --window  the saver in an ordinary window, for development
 //   quib --root     the saver in $XSCREENSAVER_WINDOW or the root window,
 //                   as a hack of XScreenSaver (--window-id ID: that window)
 //   quib --help     the usage, also without a display
@@ -87,7 +88,7 @@ void LoadSaverDialogFont() {
   platform::RequestQuit();
 }
 
-bool StartOnDesktop(bool saver) {
+bool StartOnDesktop(bool saver, bool inWindow) {
   std::string error;
   platform::SetApplicationName(APPLICATION_NAME);  // for what the backend says as it starts
   std::unique_ptr<platform::Backend> backend =
@@ -96,7 +97,7 @@ bool StartOnDesktop(bool saver) {
     std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
     return false;
   }
-  platform::StartPlatform({APPLICATION_NAME, std::move(backend)});
+  platform::StartPlatform({APPLICATION_NAME, std::move(backend), inWindow});
   if (saver) {
     platform::DeferDialogFont(LoadSaverDialogFont);  // or sooner, for a box shown before it
     platform::RunAfterFirstFrame(platform::OpenDeferredDialogFont);
@@ -110,10 +111,26 @@ bool StartOnDesktop(bool saver) {
 int RunWindowsCommandLine(const std::string& commandLine) {
   const bool saver = IsSaverCommandLine(commandLine.c_str());
   InstallProcessSignals(saver ? SignalRule::Saver : SignalRule::Other);
-  if (!StartOnDesktop(saver)) return START_FAILED;
+  if (!StartOnDesktop(saver, false)) return START_FAILED;
   RegisterProgramResources();
   const HINSTANCE previousInstance = PreviousInstance(saver);
   SaverMain(programInstance, previousInstance, commandLine.c_str(), SW_SHOWNORMAL);
+  platform::StopPlatform();
+  return dialogFontMissing ? START_FAILED : RAN;
+}
+
+// "/s --window": the saver as "/s" runs it, in an ordinary window of the
+// desktop that holds neither keyboard nor pointer and covers nothing, so
+// that it can be watched and debugged beside other windows. Input ends it as
+// it ends the saver, without the password: nothing is locked. Like a hack
+// it runs beside a saver that runs already, and its signals are a dialog's
+// (it holds no screen).
+int RunSaverInWindow() {
+  InstallProcessSignals(SignalRule::Other);
+  if (!StartOnDesktop(true, true)) return START_FAILED;
+  RegisterProgramResources();
+  settingOverrides.passwordProtected = 0;
+  SaverMain(programInstance, 0, SAVER_COMMAND_LINE, SW_SHOWNORMAL);
   platform::StopPlatform();
   return dialogFontMissing ? START_FAILED : RAN;
 }
@@ -169,5 +186,6 @@ int main(int argc, char** argv) {
     case RunMode::Windows:
       break;
   }
+  if (commandLine.inWindow) return RunSaverInWindow();
   return RunWindowsCommandLine(commandLine.windowsCommandLine);
 }

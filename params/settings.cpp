@@ -56,7 +56,7 @@ void ReadSettings() {
   saverSettings.pointsPerTick = ReadSetting(PointsPerTickKey(), DEFAULT_POINTS_PER_TICK, settingOverrides.pointsPerTick);
   saverSettings.switchSound = ReadSetting(SwitchSoundKey(), DEFAULT_SWITCH_SOUND, settingOverrides.switchSound);
   saverSettings.passwordProtected =
-      ReadSetting(resourceStrings.passwordFlagKey, DEFAULT_PASSWORD_PROTECTED, std::nullopt);
+      ReadSetting(resourceStrings.passwordFlagKey, DEFAULT_PASSWORD_PROTECTED, settingOverrides.passwordProtected);
   saverSettings.pointsPerPattern = saverSettings.pointsPerPattern * POINTS_PER_THOUSAND;
 }
 

@@ -39,6 +39,9 @@ struct SettingOverrides {
   std::optional<UINT> thousandsPerPattern;
   std::optional<UINT> pointsPerTick;
   std::optional<UINT> switchSound;
+  // 0 for the saver shown in a window to be watched: the password lock too
+  // takes it in place of the profile's flag.
+  std::optional<UINT> passwordProtected;
 };
 
 // None until the process's entry sets them.

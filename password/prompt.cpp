@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "params/resource_strings.h"
+#include "params/settings.h"
 #include "password/scramble.h"
 #include "platform/core/cp932.h"
 #include "program/program.h"
@@ -155,8 +156,10 @@ BOOL OnNoticeSysCommand(HWND dialog, WPARAM command) {
 }  // namespace
 
 void TakePasswordLock() {
-  lockProtected = GetPrivateProfileInt(resourceStrings.appName, resourceStrings.passwordFlagKey, 0,
-                                       resourceStrings.profileFileName) != 0;
+  lockProtected = settingOverrides.passwordProtected
+                      ? *settingOverrides.passwordProtected != 0
+                      : GetPrivateProfileInt(resourceStrings.appName, resourceStrings.passwordFlagKey, 0,
+                                             resourceStrings.profileFileName) != 0;
   GetPrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, "", lockPassword,
                           PASSWORD_BUFFER, resourceStrings.profileFileName);
 }

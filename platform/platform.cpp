@@ -17,6 +17,7 @@ void StartPlatform(PlatformStart start) {
   SetApplicationName(std::move(start.applicationName));
   InstallBackend(std::move(start.backend));
   ResetUserState();
+  User().screenCoversInWindows = start.screenCoversInWindows;
   RunAfterFirstFrame(TouchTopLevelSurfaces);
   ResetImeState();
   RegisterControlClasses();

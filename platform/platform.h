@@ -14,6 +14,9 @@ namespace platform {
 struct PlatformStart {
   std::string applicationName;  // names the folder of the program's settings and prefixes the platform's messages
   std::unique_ptr<Backend> backend;
+  // For development: a window made to cover the screen (the saver's) is an
+  // ordinary window of the desktop instead, without grabs or covers.
+  bool screenCoversInWindows = false;
 };
 
 void StartPlatform(PlatformStart start);

@@ -1,74 +1,74 @@
 #include "platform/backend/sdl_keys.h"
 
+#include <X11/XF86keysym.h>
+#include <X11/keysym.h>
+
 #include <array>
 
+#include "platform/keys/keysym_keys.h"
 #include "platform/win16/messages.h"
 
 namespace platform {
 
 namespace {
 
+// SDL's key codes for characters are the characters' code points, which
+// are the keysyms of Latin-1's printable characters too.
+constexpr SDL_Keycode FIRST_ASCII = 0x20, LAST_ASCII = 0x7E;
+constexpr SDL_Keycode FIRST_LATIN1 = 0xA0, LAST_LATIN1 = 0xFF;
+
 struct KeyPair {
   SDL_Keycode key;
-  WORD vk;
+  Keysym sym;
 };
 
-// Keys whose virtual key does not depend on the modifiers.
-constexpr std::array FIXED_KEYS{
-    KeyPair{SDLK_BACKSPACE, VK_BACK},     KeyPair{SDLK_TAB, VK_TAB},
-    KeyPair{SDLK_RETURN, VK_RETURN},      KeyPair{SDLK_KP_ENTER, VK_RETURN},
-    KeyPair{SDLK_ESCAPE, VK_ESCAPE},      KeyPair{SDLK_SPACE, VK_SPACE},
-    KeyPair{SDLK_PAGEUP, VK_PRIOR},       KeyPair{SDLK_PAGEDOWN, VK_NEXT},
-    KeyPair{SDLK_END, VK_END},            KeyPair{SDLK_HOME, VK_HOME},
-    KeyPair{SDLK_LEFT, VK_LEFT},          KeyPair{SDLK_UP, VK_UP},
-    KeyPair{SDLK_RIGHT, VK_RIGHT},        KeyPair{SDLK_DOWN, VK_DOWN},
-    KeyPair{SDLK_INSERT, VK_INSERT},      KeyPair{SDLK_DELETE, VK_DELETE},
-    KeyPair{SDLK_LSHIFT, VK_SHIFT},       KeyPair{SDLK_RSHIFT, VK_SHIFT},
-    KeyPair{SDLK_LCTRL, VK_CONTROL},      KeyPair{SDLK_RCTRL, VK_CONTROL},
-    KeyPair{SDLK_LALT, VK_MENU},          KeyPair{SDLK_RALT, VK_MENU},
-    KeyPair{SDLK_CAPSLOCK, VK_CAPITAL},   KeyPair{SDLK_NUMLOCKCLEAR, VK_NUMLOCK},
-    KeyPair{SDLK_KP_MULTIPLY, VK_MULTIPLY}, KeyPair{SDLK_KP_PLUS, VK_ADD},
-    KeyPair{SDLK_KP_MINUS, VK_SUBTRACT},  KeyPair{SDLK_KP_DIVIDE, VK_DIVIDE},
-    KeyPair{SDLK_SEMICOLON, VK_OEM_1},    KeyPair{SDLK_EQUALS, VK_OEM_PLUS},
-    KeyPair{SDLK_COMMA, VK_OEM_COMMA},    KeyPair{SDLK_MINUS, VK_OEM_MINUS},
-    KeyPair{SDLK_PERIOD, VK_OEM_PERIOD},  KeyPair{SDLK_SLASH, VK_OEM_2},
-    KeyPair{SDLK_BACKQUOTE, VK_OEM_3},    KeyPair{SDLK_LEFTBRACKET, VK_OEM_4},
-    KeyPair{SDLK_BACKSLASH, VK_OEM_5},    KeyPair{SDLK_RIGHTBRACKET, VK_OEM_6},
-    KeyPair{SDLK_QUOTE, VK_OEM_7},
-    // The Japanese 106-key keyboard's punctuation, by the character it shows unshifted.
-    KeyPair{SDLK_AT, VK_OEM_3},           KeyPair{SDLK_COLON, VK_OEM_1},
-    KeyPair{SDLK_CARET, VK_OEM_7},        KeyPair{SDLK_UNDERSCORE, VK_OEM_102},
+// The other keys whose keysym does not depend on the modifiers.
+constexpr std::array NAMED_KEYS{
+    KeyPair{SDLK_BACKSPACE, XK_BackSpace},     KeyPair{SDLK_TAB, XK_Tab},
+    KeyPair{SDLK_RETURN, XK_Return},           KeyPair{SDLK_KP_ENTER, XK_KP_Enter},
+    KeyPair{SDLK_ESCAPE, XK_Escape},           KeyPair{SDLK_PAGEUP, XK_Prior},
+    KeyPair{SDLK_PAGEDOWN, XK_Next},           KeyPair{SDLK_END, XK_End},
+    KeyPair{SDLK_HOME, XK_Home},               KeyPair{SDLK_LEFT, XK_Left},
+    KeyPair{SDLK_UP, XK_Up},                   KeyPair{SDLK_RIGHT, XK_Right},
+    KeyPair{SDLK_DOWN, XK_Down},               KeyPair{SDLK_INSERT, XK_Insert},
+    KeyPair{SDLK_DELETE, XK_Delete},           KeyPair{SDLK_LSHIFT, XK_Shift_L},
+    KeyPair{SDLK_RSHIFT, XK_Shift_R},          KeyPair{SDLK_LCTRL, XK_Control_L},
+    KeyPair{SDLK_RCTRL, XK_Control_R},         KeyPair{SDLK_LALT, XK_Alt_L},
+    KeyPair{SDLK_RALT, XK_Alt_R},              KeyPair{SDLK_CAPSLOCK, XK_Caps_Lock},
+    KeyPair{SDLK_NUMLOCKCLEAR, XK_Num_Lock},   KeyPair{SDLK_KP_MULTIPLY, XK_KP_Multiply},
+    KeyPair{SDLK_KP_PLUS, XK_KP_Add},          KeyPair{SDLK_KP_MINUS, XK_KP_Subtract},
+    KeyPair{SDLK_KP_DIVIDE, XK_KP_Divide},
     // System, Windows and media keys.
-    KeyPair{SDLK_PRINTSCREEN, VK_SNAPSHOT}, KeyPair{SDLK_SCROLLLOCK, VK_SCROLL},
-    KeyPair{SDLK_PAUSE, VK_PAUSE},        KeyPair{SDLK_LGUI, VK_LWIN},
-    KeyPair{SDLK_RGUI, VK_RWIN},          KeyPair{SDLK_APPLICATION, VK_APPS},
-    KeyPair{SDLK_MENU, VK_APPS},          KeyPair{SDLK_AUDIOMUTE, VK_VOLUME_MUTE},
-    KeyPair{SDLK_VOLUMEDOWN, VK_VOLUME_DOWN}, KeyPair{SDLK_VOLUMEUP, VK_VOLUME_UP},
-    KeyPair{SDLK_AUDIONEXT, VK_MEDIA_NEXT_TRACK}, KeyPair{SDLK_AUDIOPREV, VK_MEDIA_PREV_TRACK},
-    KeyPair{SDLK_AUDIOSTOP, VK_MEDIA_STOP}, KeyPair{SDLK_AUDIOPLAY, VK_MEDIA_PLAY_PAUSE},
+    KeyPair{SDLK_PRINTSCREEN, XK_Print},       KeyPair{SDLK_SCROLLLOCK, XK_Scroll_Lock},
+    KeyPair{SDLK_PAUSE, XK_Pause},             KeyPair{SDLK_LGUI, XK_Super_L},
+    KeyPair{SDLK_RGUI, XK_Super_R},            KeyPair{SDLK_APPLICATION, XK_Menu},
+    KeyPair{SDLK_MENU, XK_Menu},               KeyPair{SDLK_AUDIOMUTE, XF86XK_AudioMute},
+    KeyPair{SDLK_VOLUMEDOWN, XF86XK_AudioLowerVolume}, KeyPair{SDLK_VOLUMEUP, XF86XK_AudioRaiseVolume},
+    KeyPair{SDLK_AUDIONEXT, XF86XK_AudioNext}, KeyPair{SDLK_AUDIOPREV, XF86XK_AudioPrev},
+    KeyPair{SDLK_AUDIOSTOP, XF86XK_AudioStop}, KeyPair{SDLK_AUDIOPLAY, XF86XK_AudioPlay},
 };
 
 struct ScancodePair {
   SDL_Scancode scancode;
-  WORD vk;
+  Keysym sym;
 };
 
 // Keys known by their place on the keyboard alone (SDL has no key code of
 // their own for them): the Japanese keyboard's 変換, 無変換, カタカナ/ひらがな,
 // 半角/全角, ¥ and ろ.
 constexpr std::array PLACED_KEYS{
-    ScancodePair{SDL_SCANCODE_INTERNATIONAL1, VK_OEM_102}, ScancodePair{SDL_SCANCODE_INTERNATIONAL2, VK_KANA},
-    ScancodePair{SDL_SCANCODE_INTERNATIONAL3, VK_OEM_5},   ScancodePair{SDL_SCANCODE_INTERNATIONAL4, VK_CONVERT},
-    ScancodePair{SDL_SCANCODE_INTERNATIONAL5, VK_NONCONVERT}, ScancodePair{SDL_SCANCODE_LANG3, VK_KANA},
-    ScancodePair{SDL_SCANCODE_LANG4, VK_KANA},             ScancodePair{SDL_SCANCODE_LANG5, VK_KANJI},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL1, XK_underscore},     ScancodePair{SDL_SCANCODE_INTERNATIONAL2, XK_Hiragana_Katakana},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL3, XK_yen},            ScancodePair{SDL_SCANCODE_INTERNATIONAL4, XK_Henkan_Mode},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL5, XK_Muhenkan},       ScancodePair{SDL_SCANCODE_LANG3, XK_Katakana},
+    ScancodePair{SDL_SCANCODE_LANG4, XK_Hiragana},                ScancodePair{SDL_SCANCODE_LANG5, XK_Zenkaku_Hankaku},
 };
 
 // The keypad's digits 0-9 and its point: with Num Lock off they are the
 // cursor keys printed on them (5 then is Clear and types nothing).
 constexpr std::array<SDL_Keycode, 10> KEYPAD_DIGITS{SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,
                                                     SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
-constexpr std::array<WORD, 10> KEYPAD_CURSOR_KEYS{VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
-                                                 VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
+constexpr std::array<Keysym, 10> KEYPAD_CURSOR_KEYS{XK_KP_Insert, XK_KP_End,   XK_KP_Down, XK_KP_Next, XK_KP_Left,
+                                                   XK_KP_Begin,  XK_KP_Right, XK_KP_Home, XK_KP_Up,   XK_KP_Prior};
 
 struct KeyCharacters {
   WORD vk;
@@ -92,11 +92,32 @@ constexpr std::array PUNCTUATION{
 
 constexpr const char* SHIFTED_DIGITS = ")!@#$%^&*(";
 
-WORD KeypadKey(SDL_Keycode key, bool numLock) {
-  if (key == SDLK_KP_PERIOD) return numLock ? VK_DECIMAL : VK_DELETE;
+Keysym KeypadKeysym(SDL_Keycode key, bool numLock) {
+  if (key == SDLK_KP_PERIOD) return numLock ? XK_KP_Decimal : XK_KP_Delete;
   for (std::size_t digit = 0; digit < KEYPAD_DIGITS.size(); ++digit) {
     if (KEYPAD_DIGITS[digit] != key) continue;
-    return numLock ? static_cast<WORD>(VK_NUMPAD0 + digit) : KEYPAD_CURSOR_KEYS[digit];
+    return numLock ? static_cast<Keysym>(XK_KP_0 + digit) : KEYPAD_CURSOR_KEYS[digit];
+  }
+  return 0;
+}
+
+// The keysym the key code stands for; 0 for none.
+Keysym KeysymOfKeyCode(SDL_Keycode code, bool numLock) {
+  if ((code >= FIRST_ASCII && code <= LAST_ASCII) || (code >= FIRST_LATIN1 && code <= LAST_LATIN1)) {
+    return static_cast<Keysym>(code);
+  }
+  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Keysym>(XK_F1 + (code - SDLK_F1));
+  if (code >= SDLK_F13 && code <= SDLK_F24) return static_cast<Keysym>(XK_F13 + (code - SDLK_F13));
+  if (Keysym keypad = KeypadKeysym(code, numLock)) return keypad;
+  for (const KeyPair& pair : NAMED_KEYS) {
+    if (pair.key == code) return pair.sym;
+  }
+  return 0;
+}
+
+Keysym KeysymOfPlace(SDL_Scancode scancode) {
+  for (const ScancodePair& pair : PLACED_KEYS) {
+    if (pair.scancode == scancode) return pair.sym;
   }
   return 0;
 }
@@ -113,19 +134,10 @@ KeyState KeyStateFromSdl(Uint16 sdlModifiers) {
   return state;
 }
 
+// The key code first; a key whose code has no virtual key is known by its place.
 WORD VirtualKeyFromSdl(const SDL_Keysym& key, const KeyState& state) {
-  const SDL_Keycode code = key.sym;
-  if (code >= SDLK_a && code <= SDLK_z) return static_cast<WORD>('A' + (code - SDLK_a));
-  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<WORD>('0' + (code - SDLK_0));
-  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<WORD>(VK_F1 + (code - SDLK_F1));
-  if (code >= SDLK_F13 && code <= SDLK_F24) return static_cast<WORD>(VK_F13 + (code - SDLK_F13));
-  if (WORD keypad = KeypadKey(code, state.numLock)) return keypad;
-  for (const KeyPair& pair : FIXED_KEYS) {
-    if (pair.key == code) return pair.vk;
-  }
-  for (const ScancodePair& pair : PLACED_KEYS) {
-    if (pair.scancode == key.scancode) return pair.vk;
-  }
+  if (WORD vk = VirtualKeyFromKeysym(KeysymOfKeyCode(key.sym, state.numLock))) return vk;
+  if (WORD vk = VirtualKeyFromKeysym(KeysymOfPlace(key.scancode))) return vk;
   return VK_UNASSIGNED;
 }
 

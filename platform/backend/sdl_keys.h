@@ -1,6 +1,7 @@
 // Desktop keys as Windows virtual keys: the virtual-key code of an SDL key,
-// and the ASCII character a key press types when the input method is off
-// (what TranslateMessage makes of it).
+// which becomes an X keysym for the key table every backend shares
+// (platform/keys/keysym_keys.h), and the ASCII character a key press types
+// when the input method is off (what TranslateMessage makes of it).
 #pragma once
 
 #include <SDL.h>

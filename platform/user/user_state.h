@@ -38,6 +38,7 @@ struct UserState {
   bool cursorShown = true;
   DWORD messageTime = 0;
   FirstFrameTasks firstFrame;
+  bool screenCoversInWindows = false;  // PlatformStart's, for the window policy
 };
 
 UserState& User();

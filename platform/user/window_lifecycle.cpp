@@ -124,8 +124,11 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     record->id = menu;
     AttachChild(*record, *parentRecord);
   } else {
+    record->rect = PlacementOf(*record);
     AttachTopLevel(*record, parent);
   }
+  const int placedWidth = record->rect.width();
+  const int placedHeight = record->rect.height();
 
   CREATESTRUCT create{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style), windowName,
                       className, exStyle};
@@ -134,7 +137,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     return 0;
   }
   if (!IsWindow(window)) return 0;
-  SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELONG(static_cast<WORD>(std::max(0, width)), static_cast<WORD>(std::max(0, height))));
+  SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELONG(static_cast<WORD>(placedWidth), static_cast<WORD>(placedHeight)));
   if ((style & WS_VISIBLE) != 0 && IsWindow(window)) ShowWindow(window, SW_SHOW);
   return IsWindow(window) ? window : 0;
 }

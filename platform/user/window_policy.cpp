@@ -23,9 +23,12 @@ WindowPolicy ScreenCoverPolicy() {
   return policy;
 }
 
+bool IsCoverInWindow(const Window& record) { return IsScreenCover(record) && User().screenCoversInWindows; }
+
 }  // namespace
 
 WindowPolicy PolicyOf(const Window& topLevel) {
+  if (IsCoverInWindow(topLevel)) return WindowPolicy{};
   if (IsScreenCover(topLevel)) return ScreenCoverPolicy();
   WindowPolicy policy;
   policy.dialog = topLevel.windowClass == User().classes.find(DIALOG_CLASS_NAME);
@@ -36,6 +39,16 @@ WindowPolicy PolicyOf(const Window& topLevel) {
     policy.grab = InputGrab::Keyboard;
   }
   return policy;
+}
+
+Rect PlacementOf(const Window& topLevel) {
+  const Rect& asked = topLevel.rect;
+  if (!IsCoverInWindow(topLevel)) return asked;
+  const int width = asked.width() / 2;
+  const int height = asked.height() / 2;
+  const int left = asked.left + (asked.width() - width) / 2;
+  const int top = asked.top + (asked.height() - height) / 2;
+  return {left, top, left + width, top + height};
 }
 
 }  // namespace platform

@@ -8,7 +8,9 @@
 // by a window above everything is above everything too and takes the
 // keyboard over while it is active, so that a dialog over the saver is seen
 // and typed into. Windows of the dialog class are of the desktop's dialog
-// type.
+// type. Started with screenCoversInWindows (PlatformStart), the platform
+// gives a screen cover the desktop's frame and nothing more, and a quarter
+// of the screen, so that the saver can be watched beside other windows.
 #pragma once
 
 #include "platform/backend/backend.h"
@@ -18,5 +20,10 @@ namespace platform {
 
 // The policy of a top-level window whose owner, if any, exists already.
 WindowPolicy PolicyOf(const Window& topLevel);
+
+// Where a top-level window goes: where it asks, except that a screen cover
+// shown in a window takes the middle of what it asks for at half its width
+// and height, so that other windows fit beside it.
+Rect PlacementOf(const Window& topLevel);
 
 }  // namespace platform

@@ -25,6 +25,25 @@ TEST(CommandLineTest, WindowsCommandLinesGoToTheEntryWhole) {
   }
 }
 
+// --window goes with the saver's command line alone, in any place.
+TEST(CommandLineTest, TheSaverInAWindow) {
+  for (const Arguments& arguments : {Arguments{"/s", "--window"}, Arguments{"--window", "-S"}, Arguments{"s", "-window"}}) {
+    const CommandLine line = ParseCommandLine(arguments);
+    EXPECT_EQ(line.mode, RunMode::Windows) << arguments[0] << " " << arguments[1];
+    EXPECT_TRUE(line.inWindow);
+    EXPECT_EQ(line.windowsCommandLine, arguments[0] == "--window" ? arguments[1] : arguments[0]);
+  }
+  EXPECT_FALSE(ParseCommandLine({"/s"}).inWindow);
+  for (const Arguments& arguments :
+       {Arguments{"--window"}, Arguments{"/c", "--window"}, Arguments{"/s", "x", "--window"},
+        Arguments{"--root", "--window"}, Arguments{"--window", "--bad"}}) {
+    const CommandLine line = ParseCommandLine(arguments);
+    EXPECT_EQ(line.mode, RunMode::UsageError) << arguments[0];
+    EXPECT_FALSE(line.error.empty());
+  }
+  EXPECT_EQ(ParseCommandLine({"--window", "--help"}).mode, RunMode::Help);
+}
+
 TEST(CommandLineTest, HelpAndVersionInEitherSpelling) {
   for (const char* help : {"--help", "-help", "-h", "--h"}) {
     EXPECT_EQ(ParseCommandLine({help}).mode, RunMode::Help) << help;

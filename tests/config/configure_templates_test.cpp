@@ -1,127 +1,140 @@
-// The templates of configure mode as the program ships them: every control
-// with its id, class, text, place, size and style, in template (tab) order.
+// The templates of configure mode, by what they must do: the dialog a user
+// meets (caption, frame, font), the order Tab takes through its controls and
+// the button Enter presses, controls inside the dialog and apart with every
+// field labelled, and the controls each procedure addresses.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/cp932.h"
 #include "platform/kernel/resources.h"
 #include "platform/win16/messages.h"
+#include "program/resource_ids.h"
 #include "resources/resources.h"
-#include "tests/support/dialog_template_expectations.h"
+#include "tests/support/dialog_template_checks.h"
 
 namespace {
 
 using platform::DialogItemTemplate;
-
-struct ExpectedDialog {
-  WORD id;
-  const char* caption;
-  int x, y, cx, cy;
-  DWORD style;
-  std::vector<DialogItemTemplate> items;
-};
+using template_testing::Addressed;
+using template_testing::Kind;
 
 constexpr DWORD BOX = 0x90C800C0;  // popup, visible, caption, system menu, modal frame, font
 constexpr DWORD MODAL = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD MODELESS_LOOK = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD EDIT = ES_LEFT | WS_BORDER | WS_TABSTOP;
-constexpr DWORD PASSWORD = ES_PASSWORD | WS_BORDER | WS_TABSTOP;
-constexpr DWORD GROUP_TEXT = SS_LEFT | WS_GROUP;
 
-const std::vector<ExpectedDialog>& Expected() {
-  static const std::vector<ExpectedDialog> dialogs = {
-      {2003, "壁紙の設定", 34, 32, 189, 149, BOX,
-       {{"STATIC", -1, "最大ドット数 :", 5, 8, 67, 10, SS_LEFT},
-        {"STATIC", -1, "x1000", 99, 21, 23, 9, GROUP_TEXT},
-        {"EDIT", 105, "", 76, 7, 41, 12, EDIT},
-        {"STATIC", -1, "1回当たりの描画ドット数 :", 5, 28, 66, 17, GROUP_TEXT},
-        {"EDIT", 1000, "", 76, 34, 41, 12, EDIT},
-        {"BUTTON", 106, "切替音", 10, 50, 45, 13, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-        {"BUTTON", 1, "ＯＫ", 126, 6, 55, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-        {"BUTTON", 2, "キャンセル", 126, 28, 55, 14, WS_TABSTOP},
-        {"BUTTON", 102, "バージョン", 126, 58, 55, 14, WS_TABSTOP},
-        {"BUTTON", 110, "説 明", 126, 81, 55, 14, WS_TABSTOP},
-        {"BUTTON", 1014, "パラメータ操作", 53, 76, 67, 19, WS_TABSTOP},
-        {"BUTTON", -1, "パスワード オプション", 5, 103, 179, 43, BS_GROUPBOX},
-        {"BUTTON", 108, "パスワードによるプロテクト", 12, 115, 165, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-        {"BUTTON", 109, "ﾊﾟｽﾜｰﾄﾞの設定...", 98, 127, 80, 14, WS_TABSTOP}}},
-      {102, "QUIBのバージョン情報", 10, 20, 185, 86, BOX,
-       {{"BUTTON", 1, "わかった", 63, 60, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {"STATIC", -1, "ケルミナの壁紙(QUIB)", 59, 14, 119, 10, GROUP_TEXT},
-        {"STATIC", -1, "Versin 1.0", 76, 27, 78, 8, GROUP_TEXT},
-        {"STATIC", -1, "#100", 14, 12, 18, 20, SS_ICON}}},
-      {103, "パラメータの説明", 100, 0, 288, 245, BOX,
-       {{"BUTTON", 1, "閉じる", 239, 12, 42, 17, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {"STATIC", -1, "１つのパターンを描画するドット数。単位は1000(60=>6万)", 12, 22, 212, 9, GROUP_TEXT},
-        {"STATIC", -1, "描画スピード。速くしたければ大きくする。(1～)", 12, 49, 212, 9, GROUP_TEXT},
-        {"BUTTON", -1, "最大ドット数：", 4, 7, 228, 27, BS_GROUPBOX},
-        {"BUTTON", -1, "１回当たりの描画ドット数：", 4, 35, 228, 27, BS_GROUPBOX},
-        {"BUTTON", -1, "切替音：", 4, 63, 228, 27, BS_GROUPBOX},
-        {"STATIC", -1, "１つのパターンが終わった時に音がでる。", 12, 76, 212, 9, GROUP_TEXT},
-        {"BUTTON", -1, "パラメータ操作", 4, 90, 228, 27, BS_GROUPBOX},
-        {"STATIC", -1, "パラメータリストの追加・削除・変更を行う。", 12, 104, 212, 9, GROUP_TEXT},
-        {"BUTTON", -1, "パターン作成時のパラメータ", 4, 121, 229, 116, BS_GROUPBOX},
-        {"BUTTON", -1, "縮小率:", 14, 131, 209, 31, BS_GROUPBOX},
-        {"STATIC", -1, "画面に対する縮小率。はみ出すときは大きくする。", 26, 146, 185, 10, GROUP_TEXT},
-        {"BUTTON", -1, "パラメータ(A/B/C)", 14, 162, 210, 35, BS_GROUPBOX},
-        {"STATIC", -1, "壁紙を描く方程式のパラメータを設定する。", 29, 173, 187, 9, GROUP_TEXT},
-        {"STATIC", -1, "小数点以下、5桁でも変化がある。(0以外)", 29, 183, 189, 11, GROUP_TEXT},
-        {"BUTTON", -1, "テスト描画", 14, 198, 211, 32, BS_GROUPBOX},
-        {"STATIC", -1, "設定したパラメータ値で描画してみる。", 31, 212, 183, 11, GROUP_TEXT}}},
-      {106, "パラメータリスト操作", 0, 0, 310, 139, MODAL,
-       {{"LISTBOX", 1010, "", 10, 17, 226, 112, LBS_NOTIFY | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | WS_TABSTOP},
-        {"BUTTON", 1008, "テスト描画", 248, 52, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 1012, "削除", 248, 76, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 1003, "追加", 248, 97, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 1016, "変更", 248, 118, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 1, "OK", 248, 5, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 2, "キャンセル", 248, 26, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        {"STATIC", -1, "No.  縮小率         A           B           C", 14, 5, 186, 8, SS_LEFT}}},
-      {1003, "壁紙のパラメータ設定", 0, 0, 231, 112, MODAL,
-       {{"STATIC", -1, "縮小率(>0) :", 10, 13, 52, 11, SS_LEFT},
-        {"STATIC", -1, "A :", 41, 43, 19, 10, SS_LEFT},
-        {"STATIC", -1, "B :", 41, 62, 19, 10, SS_LEFT},
-        {"STATIC", -1, "C :", 41, 83, 19, 10, SS_LEFT},
-        {"BUTTON", -1, "パラメータ：", 26, 28, 139, 76, BS_GROUPBOX},
-        {"EDIT", 1004, "", 62, 11, 96, 12, EDIT},
-        {"EDIT", 1005, "", 62, 42, 96, 14, EDIT},
-        {"EDIT", 1006, "", 62, 61, 96, 14, EDIT},
-        {"EDIT", 1007, "", 62, 80, 96, 14, EDIT},
-        {"BUTTON", 1008, "テスト描画", 173, 60, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 1, "OK", 173, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 2, "キャンセル", 173, 24, 50, 14, BS_PUSHBUTTON | WS_TABSTOP}}},
-      {1008, "ただ今テスト描画中", 50, 50, 296, 244, MODELESS_LOOK,
-       {{"BUTTON", 1, "もうよい", 246, 0, 50, 18, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {"STATIC", 1009, "", 0, 18, 296, 226, SS_BLACKFRAME}}},
-      {2000, "パスワードの設定", 12, 19, 206, 83, MODAL,
-       {{"STATIC", 100, "古いパスワード :", 5, 6, 110, 9, SS_LEFT},
-        {"EDIT", 104, "", 118, 4, 80, 13, PASSWORD},
-        {"STATIC", 101, "新しいパスワード :", 5, 23, 110, 9, SS_LEFT},
-        {"EDIT", 105, "", 118, 21, 80, 13, PASSWORD},
-        {"STATIC", 102, "新しいパスワードの再入力 :", 5, 41, 110, 9, SS_LEFT},
-        {"EDIT", 106, "", 118, 39, 80, 13, PASSWORD},
-        {"BUTTON", 1, "OK", 27, 62, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 2, "キャンセル", 123, 62, 56, 14, WS_TABSTOP}}},
+struct Dialog {
+  WORD id;
+  const char* caption;
+  DWORD style;
+  std::vector<int> tabOrder;
+  int defaultButton;
+  std::vector<Addressed> addressed;
+};
+
+const std::vector<Dialog>& Dialogs() {
+  static const std::vector<Dialog> dialogs = {
+      {IDD_CONFIGURE, "壁紙の設定", BOX,
+       {IDC_POINTS_PER_PATTERN, IDC_POINTS_PER_TICK, IDC_SWITCH_SOUND, IDOK, IDCANCEL, IDC_ABOUT, IDC_EXPLANATION,
+        IDC_PARAMETER_LIST, IDC_PASSWORD_FLAG, IDC_CHANGE_PASSWORD},
+       IDOK,
+       {{IDC_POINTS_PER_PATTERN, Kind::Field}, {IDC_POINTS_PER_TICK, Kind::Field},
+        {IDC_SWITCH_SOUND, Kind::CheckBox}, {IDC_PASSWORD_FLAG, Kind::CheckBox},
+        {IDOK, Kind::Button}, {IDCANCEL, Kind::Button}, {IDC_ABOUT, Kind::Button},
+        {IDC_EXPLANATION, Kind::Button}, {IDC_PARAMETER_LIST, Kind::Button},
+        {IDC_CHANGE_PASSWORD, Kind::Button}}},
+      {IDD_ABOUT_BOX, "QUIBのバージョン情報", BOX, {IDOK}, IDOK, {{IDOK, Kind::Button}}},
+      {IDD_EXPLANATION_BOX, "パラメータの説明", BOX, {IDOK}, IDOK, {{IDOK, Kind::Button}}},
+      {IDD_PARAMETER_LIST, "パラメータリスト操作", MODAL,
+       {IDC_LIST, IDC_TEST_DRAWING, IDC_DELETE, IDC_ADD, IDC_CHANGE, IDOK, IDCANCEL},
+       IDC_TEST_DRAWING,
+       {{IDC_LIST, Kind::List}, {IDC_TEST_DRAWING, Kind::Button}, {IDC_DELETE, Kind::Button},
+        {IDC_ADD, Kind::Button}, {IDC_CHANGE, Kind::Button}, {IDOK, Kind::Button}, {IDCANCEL, Kind::Button}}},
+      {IDD_EDIT_PARAMETERS, "壁紙のパラメータ設定", MODAL,
+       {IDC_SCALE, IDC_A, IDC_B, IDC_C, IDC_TEST_DRAWING, IDOK, IDCANCEL},
+       IDOK,
+       {{IDC_SCALE, Kind::Field}, {IDC_A, Kind::Field}, {IDC_B, Kind::Field}, {IDC_C, Kind::Field},
+        {IDC_TEST_DRAWING, Kind::Button}, {IDOK, Kind::Button}, {IDCANCEL, Kind::Button}}},
+      {IDD_TEST_DRAWING, "ただ今テスト描画中", MODELESS_LOOK, {IDOK}, IDOK,
+       {{IDOK, Kind::Button}, {IDC_DRAWING_WINDOW, Kind::Frame}}},
+      {IDD_CHANGE_PASSWORD, "パスワードの設定", MODAL,
+       {IDC_OLD_PASSWORD, IDC_NEW_PASSWORD, IDC_RETYPED_PASSWORD, IDOK, IDCANCEL},
+       IDOK,
+       {{IDC_OLD_PASSWORD_LABEL, Kind::Label}, {IDC_NEW_PASSWORD_LABEL, Kind::Label},
+        {IDC_RETYPED_PASSWORD_LABEL, Kind::Label}, {IDC_OLD_PASSWORD, Kind::PasswordField},
+        {IDC_NEW_PASSWORD, Kind::PasswordField}, {IDC_RETYPED_PASSWORD, Kind::PasswordField},
+        {IDOK, Kind::Button}, {IDCANCEL, Kind::Button}}},
   };
   return dialogs;
 }
 
-TEST(ConfigureTemplates, HoldTheirControlsAsShipped) {
-  RegisterProgramResources();
-  for (const ExpectedDialog& expected : Expected()) {
-    template_testing::ExpectRegisteredTemplate(
-        expected.id, {expected.caption, expected.x, expected.y, expected.cx, expected.cy, expected.style,
-                      "ＭＳ ゴシック", 12, expected.items});
+class ConfigureTemplates : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterProgramResources(); }
+};
+
+TEST_F(ConfigureTemplates, ShowTheirCaptionFrameAndFont) {
+  for (const Dialog& expected : Dialogs()) {
+    const platform::DialogTemplate* dialog = template_testing::RegisteredTemplate(expected.id);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, expected.caption) << expected.id;
+    EXPECT_EQ(dialog->style, expected.style) << expected.id;
+    EXPECT_EQ(dialog->fontFace, "ＭＳ ゴシック") << expected.id;
+    EXPECT_EQ(dialog->fontPoints, 12) << expected.id;
+  }
+}
+
+TEST_F(ConfigureTemplates, TabVisitsTheControlsInTheirOrderAndEnterPressesTheDefault) {
+  for (const Dialog& expected : Dialogs()) {
+    const platform::DialogTemplate* dialog = template_testing::RegisteredTemplate(expected.id);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(template_testing::TabOrder(*dialog), expected.tabOrder) << expected.id;
+    EXPECT_EQ(template_testing::DefaultButton(*dialog), expected.defaultButton) << expected.id;
+  }
+}
+
+TEST_F(ConfigureTemplates, ControlsLieInsideApartAndFieldsAreLabelled) {
+  for (const Dialog& expected : Dialogs()) {
+    SCOPED_TRACE(testing::Message() << "template " << expected.id);
+    const platform::DialogTemplate* dialog = template_testing::RegisteredTemplate(expected.id);
+    ASSERT_NE(dialog, nullptr);
+    template_testing::ExpectControlsInsideAndApart(*dialog);
+    template_testing::ExpectFieldsLabelled(*dialog);
+  }
+}
+
+TEST_F(ConfigureTemplates, HoldTheControlsTheirProceduresAddress) {
+  for (const Dialog& expected : Dialogs()) {
+    SCOPED_TRACE(testing::Message() << "template " << expected.id);
+    const platform::DialogTemplate* dialog = template_testing::RegisteredTemplate(expected.id);
+    ASSERT_NE(dialog, nullptr);
+    template_testing::ExpectAddressedControls(*dialog, expected.addressed);
+  }
+}
+
+// The password's two controls sit in the group box of the password options.
+TEST_F(ConfigureTemplates, TheConfigureDialogGroupsThePasswordOptions) {
+  const platform::DialogTemplate* dialog = template_testing::RegisteredTemplate(IDD_CONFIGURE);
+  ASSERT_NE(dialog, nullptr);
+  const DialogItemTemplate* box = nullptr;
+  for (const DialogItemTemplate& item : dialog->items) {
+    if (item.text == "パスワード オプション") box = &item;
+  }
+  ASSERT_NE(box, nullptr);
+  for (const DialogItemTemplate& item : dialog->items) {
+    if (item.id != IDC_PASSWORD_FLAG && item.id != IDC_CHANGE_PASSWORD) continue;
+    EXPECT_TRUE(item.x >= box->x && item.y >= box->y && item.x + item.cx <= box->x + box->cx &&
+                item.y + item.cy <= box->y + box->cy)
+        << item.id;
   }
 }
 
 // Every text converts to the code page the program works in: a character
 // without a CP932 code would show as '?'.
-TEST(ConfigureTemplates, TextsAreShiftJis) {
-  RegisterProgramResources();
-  for (const ExpectedDialog& expected : Expected()) {
-    const platform::DialogTemplate* dialog = platform::ProgramResources().dialog(expected.id);
+TEST_F(ConfigureTemplates, TextsAreShiftJis) {
+  for (const Dialog& expected : Dialogs()) {
+    const platform::DialogTemplate* dialog = template_testing::RegisteredTemplate(expected.id);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(platform::Cp932ToUtf8(platform::Utf8ToCp932(dialog->caption)), dialog->caption);
     for (const DialogItemTemplate& item : dialog->items) {
@@ -131,9 +144,8 @@ TEST(ConfigureTemplates, TextsAreShiftJis) {
 }
 
 // The help topic that F1 in the password dialog asks for.
-TEST(ConfigureTemplates, HelpFileHoldsThePasswordTopic) {
-  RegisterProgramResources();
-  const platform::HelpTopic* topic = platform::ProgramResources().helpTopic("CONTROL.HLP", 9000);
+TEST_F(ConfigureTemplates, HelpFileHoldsThePasswordTopic) {
+  const platform::HelpTopic* topic = platform::ProgramResources().helpTopic("CONTROL.HLP", IDH_PASSWORD);
   ASSERT_NE(topic, nullptr);
   EXPECT_FALSE(topic->text.empty());
   EXPECT_EQ(platform::Cp932ToUtf8(platform::Utf8ToCp932(topic->text)), topic->text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "params/resource_strings.h"
+#include "params/settings.h"
 #include "platform/kernel/procedure_instances.h"
 #include "platform/kernel/resources.h"
 #include "password/scramble.h"
@@ -14,42 +15,47 @@
 #include "program/resource_ids.h"
 #include "resources/resources.h"
 #include "tests/shell/saver_flow.h"
-#include "tests/support/dialog_template_expectations.h"
+#include "tests/support/dialog_template_checks.h"
 
 namespace {
 
 using saver_testing::SaverFlow;
 
-// The templates as the program ships them: every control with its id,
-// class, text, place, size and style, in template (tab) order.
-TEST(PasswordDialogTemplates, HoldTheirControlsAsShipped) {
+// The prompt and the notice by what they must do: Tab goes from the field
+// to OK and Cancel, Enter presses OK, the procedures find their field and
+// the icon they fill in, and the controls lie inside and apart.
+TEST(PasswordDialogTemplates, DoWhatTheLockNeeds) {
   RegisterProgramResources();
+  using template_testing::Kind;
   struct Expected {
     WORD id;
-    int x, y, cx, cy;
-    std::vector<platform::DialogItemTemplate> items;
+    std::vector<int> tabOrder;
+    std::vector<template_testing::Addressed> addressed;
   };
   const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   const std::vector<Expected> dialogs = {
-      {2001, 50, 40, 185, 96,
-       {{"STATIC", -1,
-         "このスクリーン セーバーはパスワードによりプロテクトされています。Windows画面に戻るには、"
-         "このスクリーン セーバーのパスワードを入力しなければなりません。",
-         36, 5, 145, 42, SS_LEFT},
-        {"STATIC", 103, "パスワード:", 36, 58, 45, 8, SS_LEFT},
-        {"EDIT", 107, "", 85, 55, 80, 14, ES_PASSWORD | WS_BORDER | WS_TABSTOP},
-        {"BUTTON", 1, "OK", 39, 76, 46, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", 2, "キャンセル", 100, 76, 46, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        {"STATIC", 108, "", 8, 15, 18, 20, SS_ICON}}},
-      {2002, 8, 16, 169, 57,
-       {{"STATIC", 108, "", 3, 3, 18, 20, SS_ICON},
-        {"STATIC", -1, "パスワードが正しくありません。\nパスワードをもう一度入力してください。", 27, 8, 125, 24, SS_LEFT},
-        {"BUTTON", 1, "OK", 65, 39, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP}}},
+      {IDD_PASSWORD_PROMPT, {IDC_PASSWORD, IDOK, IDCANCEL},
+       {{IDC_PASSWORD, Kind::PasswordField}, {IDOK, Kind::Button},
+        {IDCANCEL, Kind::Button}, {IDC_ICON, Kind::Icon}}},
+      {IDD_WRONG_PASSWORD_NOTICE, {IDOK}, {{IDC_ICON, Kind::Icon}, {IDOK, Kind::Button}}},
   };
   for (const Expected& expected : dialogs) {
-    template_testing::ExpectRegisteredTemplate(
-        expected.id,
-        {"<ケルミナの壁紙>", expected.x, expected.y, expected.cx, expected.cy, frame, "ＭＳ ゴシック", 12, expected.items});
+    SCOPED_TRACE(testing::Message() << "template " << expected.id);
+    const platform::DialogTemplate* dialog = template_testing::RegisteredTemplate(expected.id);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, "<ケルミナの壁紙>");  // replaced when the dialog opens
+    EXPECT_EQ(dialog->style, frame);
+    EXPECT_EQ(dialog->fontFace, "ＭＳ ゴシック");
+    EXPECT_EQ(template_testing::TabOrder(*dialog), expected.tabOrder);
+    EXPECT_EQ(template_testing::DefaultButton(*dialog), IDOK);
+    template_testing::ExpectAddressedControls(*dialog, expected.addressed);
+    template_testing::ExpectControlsInsideAndApart(*dialog);
+    template_testing::ExpectFieldsLabelled(*dialog);
+    for (const platform::DialogItemTemplate& item : dialog->items) {
+      if (item.id == IDC_ICON) {
+        EXPECT_EQ(item.text, "") << "the icon is set when the dialog opens";
+      }
+    }
   }
 }
 
@@ -103,6 +109,18 @@ TEST_F(Prompt, AsksOnlyWhenTheProfileSaysProtected) {
 
 // The prompt opens centred on the screen with the program's title, the
 // exclamation icon, the focus in the edit and Close greyed.
+// The saver shown in a window to be watched locks nothing: its override
+// wins over the profile's flag.
+TEST_F(Prompt, AnOverriddenFlagWinsOverTheProfile) {
+  WritePrivateProfileString(resourceStrings.appName, resourceStrings.passwordFlagKey, "1",
+                            resourceStrings.profileFileName);
+  settingOverrides.passwordProtected = 0;
+  TakePasswordLock();
+  settingOverrides = {};
+  EXPECT_EQ(PromptForPassword(owner), 1);
+  EXPECT_EQ(PasswordDialog(), 0);
+}
+
 TEST_F(Prompt, OpensCentredWithTitleIconAndFocus) {
   Protect("Kelmina");
   bool checked = false;

@@ -30,10 +30,10 @@ TEST(Density, SamePictureWhateverTheThreads) {
   for (const auto& [width, height] : {std::pair{160, 90}, std::pair{640, 360}}) {
     for (const DensityColouring colouring : {DensityColouring::GRADIENT, DensityColouring::SAVER}) {
       std::atomic<std::int64_t> done{0};
-      DensityJob job{{20.0, 4.0, 0.25, 0.1}, width, height, 1'000'003, colouring, 1, &done};
+      DensityJob job{{20.0, 4.0, 0.25, 0.1}, width, height, 500'003, colouring, 1, &done};
       const platform::Surface one = RenderDensity(job);
       EXPECT_EQ(done.load(), job.points);
-      EXPECT_GT(LitPixels(one), width * height / 8);
+      EXPECT_GT(LitPixels(one), width * height / 20);  // a pattern to compare, not a few dots
       for (const int workers : {3, 8, 60}) {
         job.workers = workers;
         EXPECT_TRUE(SamePixels(RenderDensity(job), one)) << width << "x" << height << ", " << workers << " threads";

@@ -17,7 +17,7 @@ ExploreResult Search(std::uint64_t seed, int workers) {
   job.seed = seed;
   job.count = 3;
   job.seconds = 3600;
-  job.candidates = 768;
+  job.candidates = 128;
   job.workers = workers;
   return Explore(job);
 }

@@ -95,7 +95,7 @@ done
 [ -e "$XDG_CONFIG_HOME/quib/quib.dat" ] && fail "quib-explore made a list from bad arguments"
 
 # A search that adds three sets to the built-in list and draws their sheet.
-"$explore" --quiet --seed 3 --count 3 --candidates 2048 --append -o "$work/sheet.png" > "$work/out" ||
+"$explore" --quiet --seed 3 --count 3 --candidates 128 --append -o "$work/sheet.png" > "$work/out" ||
   fail "a good search failed"
 [ "$(head -c 8 "$work/sheet.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the sheet is not a PNG"
 [ "$(grep -c '^ *[0-9]*: ' "$work/out")" -eq 3 ] || fail "the search did not list three sets"

@@ -4,6 +4,7 @@
 
 #include "platform/backend/x11/x11_keys.h"
 #include "platform/core/cp932.h"
+#include "platform/keys/keysym_keys.h"
 
 namespace platform {
 
@@ -67,7 +68,8 @@ InputEvent KeyEventFromX11(const XKeyEvent& key, const X11KeyLookup& lookup, HWN
   InputEvent event;
   event.kind = key.type == KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
   event.window = window;
-  event.vk = VirtualKeyOfKey(lookup.base, lookup.looked);
+  // Keysyms are 29-bit numbers in Xlib's wider type.
+  event.vk = VirtualKeyOfKey(static_cast<Keysym>(lookup.base), static_cast<Keysym>(lookup.looked));
   X11KeyState keys = KeyStateFromX11(key.state);
   event.shift = keys.shift;
   event.control = keys.control;

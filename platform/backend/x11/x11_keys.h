@@ -1,11 +1,8 @@
-// Desktop keys as Windows virtual keys: the virtual-key code of an X keysym,
-// and the modifiers of an X key event. Every key has a code: one without a
-// virtual key of its own gets VK_UNASSIGNED, so that no press is lost.
+// The modifiers of an X key or button event. Its keys become virtual keys
+// through the table every backend shares, platform/keys/keysym_keys.h.
 #pragma once
 
 #include <X11/X.h>
-
-#include "platform/win16/types.h"
 
 namespace platform {
 
@@ -18,14 +15,5 @@ struct X11KeyState {
 
 // From the state field of an X key or button event.
 X11KeyState KeyStateFromX11(unsigned int state);
-
-// 0 when the keysym has no virtual key.
-WORD VirtualKeyFromKeysym(KeySym sym);
-
-// The virtual key of a key event. `base` is the key's keysym without
-// modifiers (letters and digits whatever Shift does, Japanese punctuation
-// as the layout prints it), `looked` the one the modifiers make; the keypad
-// follows `looked`, so that Num Lock chooses between digits and cursor keys.
-WORD VirtualKeyOfKey(KeySym base, KeySym looked);
 
 }  // namespace platform

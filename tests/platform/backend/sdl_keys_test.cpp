@@ -73,6 +73,7 @@ TEST(SdlKeysTest, KeysBecomeVirtualKeysAndTheCharactersTheyType) {
       {SDLK_AT, KMOD_NONE, VK_OEM_3, "`"},
       {SDLK_COLON, KMOD_NONE, VK_OEM_1, ";"},
       {SDLK_CARET, KMOD_NONE, VK_OEM_7, "'"},
+      {SDLK_LESS, KMOD_NONE, VK_OEM_102, ""},  // the ISO key left of Z, as the Xlib backend has it
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));

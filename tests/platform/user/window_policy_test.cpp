@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/testing/headless_session.h"
+#include "platform/user/user_state.h"
 #include "tests/platform/user/message_log.h"
 
 namespace platform {
@@ -52,6 +53,29 @@ TEST_F(WindowPolicyTest, ATopmostPopupWithoutCaptionCoversTheScreensAndHoldsTheI
   const HWND captioned = CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP | WS_CAPTION, 0, 0, 64,
                                         48, 0, 0, 0, nullptr);
   EXPECT_EQ(policyOf(captioned), WindowPolicy{});
+}
+
+// A platform started with screenCoversInWindows (the saver to be watched)
+// shows the saver's kind of window as an ordinary one, in the middle quarter
+// of the screen it asked for, and what it owns as ordinary windows too.
+TEST_F(WindowPolicyTest, ScreenCoversInWindowsAreOrdinaryWindows) {
+  platform::User().screenCoversInWindows = true;  // as StartPlatform sets it
+  const HWND saver = CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP, 0, 0, 640, 480, 0, 0, 0,
+                                    nullptr);
+  EXPECT_EQ(policyOf(saver), WindowPolicy{});
+  RECT placed;
+  GetWindowRect(saver, &placed);
+  EXPECT_EQ(placed.left, 160);
+  EXPECT_EQ(placed.top, 120);
+  EXPECT_EQ(placed.right, 480);
+  EXPECT_EQ(placed.bottom, 360);
+  EXPECT_EQ(session.backend().window(saver)->screenRect.width(), 320);
+  RECT client;
+  GetClientRect(saver, &client);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 240);
+  const HWND prompt = MakePopup(10, 10, 50, 50, saver, CAPTIONED);
+  EXPECT_EQ(policyOf(prompt), WindowPolicy{.modalFor = saver});
 }
 
 TEST_F(WindowPolicyTest, AnOwnedWindowIsModalForItsOwner) {
