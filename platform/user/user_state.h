@@ -3,6 +3,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "platform/user/atom_table.h"
 #include "platform/user/first_frame.h"
@@ -39,6 +41,7 @@ struct UserState {
   DWORD messageTime = 0;
   FirstFrameTasks firstFrame;
   bool screenCoversInWindows = false;  // PlatformStart's, for the window policy
+  std::set<std::string> refusalsSaid;  // what backends refused, said once each
 };
 
 UserState& User();

@@ -7,11 +7,12 @@
 // that another program unmaps or covers is shown and raised again at once,
 // one it moves, resizes or reparents is put back, one it destroys is made
 // again. While the saver lives it holds the keyboard and the pointer; keys
-// reach the window the window system activated. What the primary monitor
-// does not show of the screen is covered in black. When RandR changes the
-// screen, the saver's window takes the primary monitor again (reported as
-// Moved and Resized) and the cover the rest. Other windows are ordinary
-// desktop windows.
+// reach the window the window system activated. Its outputs are the
+// monitors, and the whole screen as one more while part of it lies on no
+// monitor, so that the covers the window system asks for leave nothing
+// shown. When RandR changes the screen, the saver's window takes the
+// primary monitor again (reported as Moved and Resized) and the outputs
+// are said to have changed. Other windows are ordinary desktop windows.
 //
 // Foreign window (a hack inside a screen saver daemon, or a preview): the
 // saver window is drawn into a window another program made, at that
