@@ -1,4 +1,4 @@
-// CreateWindowEx, CreateWindow, DestroyWindow and IsWindow.
+// CreateWindowEx, CreateWindow and DestroyWindow.
 #include "platform/user/window_lifecycle.h"
 
 #include <algorithm>
@@ -173,8 +173,6 @@ BOOL DestroyWindow(HWND window) {
   if (topLevel) RefreshCursor();
   return TRUE;
 }
-
-BOOL IsWindow(HWND window) { return LookupWindow(window) != nullptr ? TRUE : FALSE; }
 
 namespace platform {
 
