@@ -12,7 +12,7 @@
 
 #include "platform/audio/sound.h"
 #include "platform/backend/backend.h"
-#include "platform/gdi/glyph_rasterizer.h"
+#include "platform/core/glyph_rasterizer.h"
 
 namespace platform {
 

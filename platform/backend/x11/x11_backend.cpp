@@ -20,7 +20,6 @@
 #include "platform/backend/x11/x11_guard.h"
 #include "platform/backend/x11/x11_event_queue.h"
 #include "platform/backend/x11/x11_window.h"
-#include "platform/sdl_module/sdl_module_sound.h"
 
 namespace platform {
 
@@ -85,7 +84,7 @@ std::optional<::Window> ScreenSaverWindow() {
 
 class X11Backend final : public Backend {
  public:
-  X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign);
+  X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign, std::unique_ptr<Sound> sound);
   X11Backend(const X11Backend&) = delete;
   X11Backend& operator=(const X11Backend&) = delete;
   ~X11Backend() override;
@@ -113,8 +112,10 @@ class X11Backend final : public Backend {
   void setCursorVisible(bool visible) override;
   void setTextInput(bool enabled) override { textInput_ = enabled; }
 
-  bool playSound(const std::uint8_t* wave, std::size_t size) override { return sound_->play(wave, size); }
-  void stopSound() override { sound_->stop(); }
+  bool playSound(const std::uint8_t* wave, std::size_t size) override { return sound_ && sound_->play(wave, size); }
+  void stopSound() override {
+    if (sound_) sound_->stop();
+  }
 
  private:
   struct TopLevel {
@@ -165,15 +166,17 @@ class X11Backend final : public Backend {
   bool screenChanged_ = false;  // RandR said so; followed once the events that came with it are read
   HWND focused_ = 0;            // the window last given the keyboard focus
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  std::unique_ptr<Sound> sound_ = CreateSdlModuleSound();
+  std::unique_ptr<Sound> sound_;
 };
 
-X11Backend::X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign)
+X11Backend::X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign,
+                       std::unique_ptr<Sound> sound)
     : display_(std::move(display)),
       foreign_(std::move(foreign)),
       drawsIntoForeign_(foreign_ != nullptr),
       guard_(*display_),
-      blankCursor_(CreateBlankCursor(display_->get(), display_->root())) {
+      blankCursor_(CreateBlankCursor(display_->get(), display_->root())),
+      sound_(std::move(sound)) {
   if (foreign_) {
     WatchForeignWindow(foreign_->id());
   } else {
@@ -656,7 +659,8 @@ void X11Backend::destroyCover(HWND window, std::uint32_t outputId) {
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::string* error) {
+std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::unique_ptr<Sound> sound,
+                                          std::string* error) {
   std::unique_ptr<X11Display> display = X11Display::Open(error);
   if (!display) return nullptr;
   std::unique_ptr<X11Window> foreign;
@@ -666,7 +670,7 @@ std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std:
     foreign = X11Window::Adopt(*display, id, error);
     if (!foreign) return nullptr;
   }
-  return std::make_unique<X11Backend>(std::move(display), std::move(foreign));
+  return std::make_unique<X11Backend>(std::move(display), std::move(foreign), std::move(sound));
 }
 
 bool X11BackendUsable() {
@@ -674,7 +678,5 @@ bool X11BackendUsable() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return display != nullptr && *display != '\0' && (wayland == nullptr || *wayland == '\0');
 }
-
-std::unique_ptr<Backend> CreateX11Backend(std::string* error) { return CreateX11Backend({}, error); }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// The backend of an X11 desktop, on Xlib alone (sound on SDL's audio, from
-// the SDL module once a sound is played).
+// The backend of an X11 desktop, on Xlib alone; it plays sounds through the
+// Sound it is given (the table of backends gives it SDL's audio, from the
+// SDL module once a sound is played).
 //
 // Own windows: the saver and every window in front of it (the password
 // prompt, its notice, message boxes, help) are kept out of the window
@@ -29,6 +30,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/sound.h"
 #include "platform/backend/backend.h"
 
 namespace platform {
@@ -49,12 +51,11 @@ struct X11BackendOptions {
 // Drawing into a foreign window (a hack): the first full-screen window the
 // window system makes (the saver's) is that window; the screen's size is
 // its size. Run the saver as in /s mode; no input comes.
-std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::string* error);
+std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::unique_ptr<Sound> sound,
+                                          std::string* error);
 
 // For the table of backends: whether an X display is named here and the
-// session is not a Wayland one (whose X server gives no global grab), and
-// the backend of our own windows.
+// session is not a Wayland one (whose X server gives no global grab).
 bool X11BackendUsable();
-std::unique_ptr<Backend> CreateX11Backend(std::string* error);
 
 }  // namespace platform
