@@ -3,7 +3,8 @@
 // the Windows command line to SaverMain.
 //
 //   quib /s         the saver
-//   quib /c         the configure dialog, owned by the active window
+//   quib /c         the configure dialog, owned by the active window (none:
+//                   only the program's own windows count)
 //   quib            the configure dialog
 //   quib /s --window  the saver in an ordinary window, for development
 //   quib --root     the saver in $XSCREENSAVER_WINDOW or the root window,
