@@ -1,14 +1,12 @@
 #include "platform/backend/sdl_backend.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/backend/sdl_scale.h"
 #include "platform/backend/sdl_wayland_seat.h"
 #include "platform/backend/sdl_x11_errors.h"
 #include "platform/backend/sdl_x11_key_text.h"
-#include "platform/core/application_name.h"
 
 namespace platform {
 
