@@ -3,7 +3,8 @@
 // the Windows command line to SaverMain.
 //
 //   quib /s         the saver
-//   quib /c         the configure dialog, owned by the active window
+//   quib /c         the configure dialog, owned by the active window (none:
+//                   only the program's own windows count)
 //   quib            the configure dialog
 //   quib /s --window  the saver in an ordinary window, for development
 //   quib --root     the saver in $XSCREENSAVER_WINDOW or the root window,
@@ -37,6 +38,7 @@
 #include "platform/gdi/font.h"
 #include "platform/platform.h"
 #include "platform/sdl_module/sdl_module.h"
+#include "platform/sdl_module/sdl_module_sound.h"
 #include "platform/user/first_frame.h"
 #include "platform/user/message_box_log.h"
 #include "platform/user/quit_request.h"
@@ -153,7 +155,7 @@ int RunHack(const CommandLine& commandLine) {
   InstallProcessSignals(SignalRule::Other);
   std::string error;
   std::unique_ptr<platform::Backend> backend =
-      platform::CreateX11Backend(HackBackendOptions(commandLine.hackWindow), &error);
+      platform::CreateX11Backend(HackBackendOptions(commandLine.hackWindow), platform::CreateSdlModuleSound(), &error);
   if (!backend) {
     std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
     return START_FAILED;

@@ -60,7 +60,10 @@ void BM_PresentFullHD(benchmark::State& state, const char* videoDriver) {
     return;
   }
   auto& sdl = static_cast<platform::SdlBackend&>(*backend);
-  sdl.createWindow(BENCH_WINDOW, {{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}, "present"});
+  if (platform::Made made = sdl.createWindow(BENCH_WINDOW, {{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}, "present"}); !made) {
+    state.SkipWithError(made.reason().c_str());
+    return;
+  }
   platform::Surface surface(SCREEN_WIDTH, SCREEN_HEIGHT);
   sdl.present(BENCH_WINDOW, surface);
   sdl.showChangedWindows();  // the first frame uploads the whole surface

@@ -15,7 +15,7 @@ endforeach()
 add_library(quib_sdl_module MODULE ${sdl_module_sources})
 set_target_properties(quib_sdl_module PROPERTIES PREFIX "" SUFFIX "" OUTPUT_NAME ${QUIB_SDL_MODULE_FILE})
 target_include_directories(quib_sdl_module PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_definitions(quib_sdl_module PRIVATE QUIB_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(quib_sdl_module PRIVATE QUIB_BUILD_ID="${QUIB_BUILD_ID}")
 target_link_libraries(quib_sdl_module PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::FONTCONFIG PkgConfig::X11
   PkgConfig::WAYLAND_CLIENT)
 

@@ -51,6 +51,8 @@ constexpr ParameterStore InitialParameterStore() {
 
 }  // namespace
 
+std::span<const ParameterSet, BUILT_IN_SET_COUNT> BuiltInParameterSets() { return BUILT_IN_SETS; }
+
 constinit ParameterStore parameterStore = InitialParameterStore();
 
 void ReinitialiseParameterStore() { parameterStore = InitialParameterStore(); }

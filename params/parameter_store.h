@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // One pattern's parameters, exactly four doubles (32 bytes), in this order.
 struct ParameterSet {
@@ -26,6 +27,10 @@ struct ParameterStore {
   std::int16_t rotationIndex;           // the slot NextParameterSet copies next
   ParameterSet current;
 };
+
+// The built-in sets, in the order the store starts with them; reading them
+// leaves the store as it is.
+std::span<const ParameterSet, BUILT_IN_SET_COUNT> BuiltInParameterSets();
 
 // The set drawn when the list is empty.
 constexpr ParameterSet DEFAULT_PARAMETER_SET = {40.0, 1.0, 1.0, 1.0};

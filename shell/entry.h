@@ -5,7 +5,8 @@
 //
 // The command line, compared whole and without regard to letter case:
 //   "/s", "-s", "s"  the saver
-//   "/c", "-c", "c"  the configure dialog, owned by the active window
+//   "/c", "-c", "c"  the configure dialog, owned by the active window (of
+//                    this program's windows: none at the start, so none)
 //   anything else    the configure dialog without owner
 #pragma once
 

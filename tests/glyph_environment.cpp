@@ -2,6 +2,7 @@
 // program does: the SDL2_ttf rasterizer is installed once for the binary.
 #include <gtest/gtest.h>
 
+#include "platform/gdi/font.h"
 #include "platform/ttf/ttf_rasterizer.h"
 
 namespace {

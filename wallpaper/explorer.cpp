@@ -74,9 +74,8 @@ std::vector<Judgement> ChooseDistinct(const std::vector<Judgement>& pool, std::s
 }
 
 std::vector<Thumbnail> BuiltInThumbnails() {
-  ReinitialiseParameterStore();
   std::vector<Thumbnail> thumbnails;
-  for (int i = 0; i < BUILT_IN_SET_COUNT; ++i) thumbnails.push_back(ThumbnailOf(parameterStore.slots[i]));
+  for (const ParameterSet& set : BuiltInParameterSets()) thumbnails.push_back(ThumbnailOf(set));
   return thumbnails;
 }
 

@@ -1,8 +1,9 @@
 // The small table of operations between the portable window system and a
-// display: top-level windows, presenting their surfaces, input events,
-// time, the pointer, text input and sound. SdlBackend runs on a real desktop
-// (the program's entry picks it from backend_table.h); HeadlessBackend serves
-// tests and rendering tools.
+// display: its outputs, top-level windows and the covers of outputs,
+// presenting their surfaces, input events, time, the pointer, text input and
+// sound. The desktop backends (Xlib, SDL) are listed in backend_table.h, from
+// which the program's entry picks one; HeadlessBackend serves tests and
+// rendering tools.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/core/milliseconds.h"
@@ -26,7 +29,7 @@ struct IconImage;
 // the styles it follows from are fixed by then.
 enum class WindowFrame {
   Desktop,     // the desktop's frame and title bar around the client rectangle given
-  FullScreen,  // no frame and no taskbar entry; fills the primary monitor, whatever the rectangle given
+  FullScreen,  // no frame and no taskbar entry; fills the primary output, whatever the rectangle given
 };
 
 enum class StackingLayer {
@@ -47,12 +50,34 @@ struct WindowPolicy {
   bool dialog = false;  // the desktop's dialog type of window, else an ordinary one
   StackingLayer layer = StackingLayer::Normal;
   InputGrab grab = InputGrab::None;
-  HWND modalFor = 0;  // the top-level window this one is modal for, 0 for none
-  // Black windows cover every monitor but the primary while this window
-  // exists; input on them counts as input on this window.
-  bool coverOtherMonitors = false;
+  // The top-level window this one is modal for, 0 for none. A backend
+  // that shows one surface per output (a session lock) shows a window above
+  // everything inside the surface of the window it is modal for.
+  HWND modalFor = 0;
 
   bool operator==(const WindowPolicy&) const = default;
+};
+
+// One monitor of the desktop.
+struct Output {
+  std::uint32_t id = 0;  // the backend's name for it, the same for as long as it exists
+  Rect rect;             // in screen coordinates
+
+  bool operator==(const Output&) const = default;
+};
+
+// The answer to a request a backend may refuse: made, or the reason why not.
+class [[nodiscard]] Made {
+ public:
+  static Made Done() { return Made(std::nullopt); }
+  static Made Refused(std::string reason) { return Made(std::move(reason)); }
+
+  explicit operator bool() const { return !refusal_; }
+  const std::string& reason() const { return *refusal_; }  // only when refused
+
+ private:
+  explicit Made(std::optional<std::string> refusal) : refusal_(std::move(refusal)) {}
+  std::optional<std::string> refusal_;
 };
 
 struct TopLevelDesc {
@@ -77,6 +102,7 @@ enum class EventKind {
   Moved,         // x, y: where the desktop put a window's client area
   Quit,          // the desktop session asks the program to end
   Resized,       // the desktop gave a window a new client size: width, height
+  OutputsChanged,  // an output came, went or moved: outputs() says what there is now
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -108,15 +134,29 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // The primary monitor in pixels.
+  // The primary monitor in pixels (for a backend drawing into another
+  // program's window, that window).
   virtual int screenWidth() const = 0;
   virtual int screenHeight() const = 0;
+
+  // The desktop's outputs, the primary one first; never none. When they
+  // change the backend says so with an OutputsChanged event.
+  virtual std::vector<Output> outputs() const = 0;
 
   // Milliseconds on the layer's one monotonic clock (milliseconds.h).
   virtual Milliseconds now() = 0;
 
-  virtual void createWindow(HWND window, const TopLevelDesc& desc) = 0;
+  // A top-level window as the description says, or the reason why the
+  // backend cannot make it: the window system then makes no window.
+  virtual Made createWindow(HWND window, const TopLevelDesc& desc) = 0;
   virtual void destroyWindow(HWND window) = 0;
+  // A black cover over one output, which belongs to a full-screen window:
+  // stacked with it (below it where they overlap), shown while it is shown
+  // and destroyed with it; input on the cover counts as input on the
+  // window. The window system asks for one on each output the window does
+  // not fill, and again when the outputs change.
+  virtual Made createCover(HWND window, const Output& output) = 0;
+  virtual void destroyCover(HWND window, std::uint32_t outputId) = 0;
   virtual void setWindowRect(HWND window, const Rect& screenRect) = 0;
   virtual void setWindowTitle(HWND window, const std::string& titleUtf8) = 0;
   virtual void showWindow(HWND window, bool visible) = 0;

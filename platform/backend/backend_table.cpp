@@ -5,6 +5,7 @@
 
 #include "platform/backend/x11/x11_backend.h"
 #include "platform/sdl_module/sdl_module.h"
+#include "platform/sdl_module/sdl_module_sound.h"
 
 namespace platform {
 
@@ -38,9 +39,15 @@ std::unique_ptr<Backend> SaverSdlFromModule(std::string* error) {
   return sdl != nullptr ? sdl->createSaverBackend(error) : nullptr;
 }
 
+// Xlib draws; its sounds play on SDL's audio, from the SDL module, which is
+// loaded only when the first sound plays.
+std::unique_ptr<Backend> X11WithModuleSound(std::string* error) {
+  return CreateX11Backend({}, CreateSdlModuleSound(), error);
+}
+
 constexpr BackendEntry SDL_ENTRY = {"sdl", SdlBackendUsable, SdlFromModule};
 constexpr BackendEntry SAVER_SDL_ENTRY = {"sdl", SdlBackendUsable, SaverSdlFromModule};  // one point per pixel
-constexpr BackendEntry X11_ENTRY = {"x11", X11BackendUsable, CreateX11Backend};
+constexpr BackendEntry X11_ENTRY = {"x11", X11BackendUsable, X11WithModuleSound};
 
 constexpr BackendEntry BACKENDS[] = {SDL_ENTRY, X11_ENTRY};
 constexpr BackendEntry SAVER_BACKENDS[] = {X11_ENTRY, SAVER_SDL_ENTRY};

@@ -38,7 +38,22 @@ std::vector<HWND> HeadlessBackend::windows() const {
   return live;
 }
 
-void HeadlessBackend::createWindow(HWND window, const TopLevelDesc& desc) {
+std::vector<Output> HeadlessBackend::outputs() const {
+  if (outputs_.empty()) return {Output{1, {0, 0, screenWidth_, screenHeight_}}};
+  return outputs_;
+}
+
+void HeadlessBackend::setOutputs(std::vector<Output> outputs) {
+  outputs_ = std::move(outputs);
+  if (!outputs_.empty()) {
+    screenWidth_ = std::max(1, outputs_.front().rect.width());
+    screenHeight_ = std::max(1, outputs_.front().rect.height());
+  }
+  queueEvent(InputEvent{.kind = EventKind::OutputsChanged});
+}
+
+Made HeadlessBackend::createWindow(HWND window, const TopLevelDesc& desc) {
+  if (!refusal_.empty()) return Made::Refused(refusal_);
   HeadlessWindow record;
   record.handle = window;
   record.screenRect = desc.screenRect;
@@ -47,6 +62,19 @@ void HeadlessBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   record.policy = desc.policy;
   windows_[window] = record;
   creationOrder_.push_back(window);
+  return Made::Done();
+}
+
+Made HeadlessBackend::createCover(HWND window, const Output& output) {
+  if (!refusal_.empty()) return Made::Refused(refusal_);
+  HeadlessWindow* record = find(window);
+  if (record == nullptr) return Made::Refused("a cover for a window that does not exist");
+  record->covers[output.id] = output.rect;
+  return Made::Done();
+}
+
+void HeadlessBackend::destroyCover(HWND window, std::uint32_t outputId) {
+  if (HeadlessWindow* record = find(window)) record->covers.erase(outputId);
 }
 
 void HeadlessBackend::destroyWindow(HWND window) {

@@ -1,6 +1,7 @@
 // A backend without a display, for tests and rendering tools: a virtual
-// clock, a screen of a chosen size, top-level windows kept as records (with
-// the policy they were made with, which is not carried out), the
+// clock, a screen of a chosen size (one output, or the outputs a test sets),
+// top-level windows kept as records (with the policy they were made with,
+// which is not carried out, and the outputs they cover), the
 // presented surfaces kept for reading pixels, a queue of input events and a
 // script of actions that run whenever the window system waits.
 #pragma once
@@ -33,6 +34,7 @@ struct HeadlessWindow {
   WindowPolicy policy;      // as the window system gave it
   Surface* surface = nullptr;  // the surface last presented, nullptr before the first present
   int presentCount = 0;
+  std::map<std::uint32_t, Rect> covers;  // by output
 };
 
 struct RecordedSound {
@@ -53,9 +55,12 @@ class HeadlessBackend : public Backend {
   // Backend.
   int screenWidth() const override { return screenWidth_; }
   int screenHeight() const override { return screenHeight_; }
+  std::vector<Output> outputs() const override;
   Milliseconds now() override { return clock_; }
-  void createWindow(HWND window, const TopLevelDesc& desc) override;
+  Made createWindow(HWND window, const TopLevelDesc& desc) override;
   void destroyWindow(HWND window) override;
+  Made createCover(HWND window, const Output& output) override;
+  void destroyCover(HWND window, std::uint32_t outputId) override;
   void setWindowRect(HWND window, const Rect& screenRect) override;
   void setWindowTitle(HWND window, const std::string& titleUtf8) override;
   void showWindow(HWND window, bool visible) override;
@@ -84,6 +89,12 @@ class HeadlessBackend : public Backend {
   void advanceClock(std::uint32_t ms) { advanceTo(clock_ + ms); }
 
   void setMaxVirtualTime(Milliseconds time) { maxVirtualTime_ = time; }
+  // The desktop's outputs from now on (the first is the screen), said with
+  // an OutputsChanged event; none goes back to the one screen.
+  void setOutputs(std::vector<Output> outputs);
+  // Every window and cover asked for from now on is refused with the
+  // reason; an empty one makes them again.
+  void refuseWindows(std::string reason) { refusal_ = std::move(reason); }
   void setAudioAvailable(bool available) { audioAvailable_ = available; }
 
   // What the window system did, for tests to read.
@@ -120,6 +131,8 @@ class HeadlessBackend : public Backend {
   bool cursorVisible_ = true;
   bool textInput_ = false;
   bool audioAvailable_ = true;
+  std::vector<Output> outputs_;  // none: the screen alone
+  std::string refusal_;
   std::vector<RecordedSound> sounds_;
   int stopCount_ = 0;
 };

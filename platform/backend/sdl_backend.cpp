@@ -1,14 +1,12 @@
 #include "platform/backend/sdl_backend.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/backend/sdl_scale.h"
 #include "platform/backend/sdl_wayland_seat.h"
 #include "platform/backend/sdl_x11_errors.h"
 #include "platform/backend/sdl_x11_key_text.h"
-#include "platform/core/application_name.h"
 
 namespace platform {
 
@@ -96,21 +94,6 @@ bool ScreenlessDriverNotAskedFor() {
   return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
 }
 
-// Black borderless windows in front of every monitor but the primary one.
-std::vector<std::unique_ptr<SdlWindow>> CoversOfOtherMonitors(PresenterChoice& presenter) {
-  std::vector<std::unique_ptr<SdlWindow>> covers;
-  for (int display = PRIMARY_DISPLAY + 1; display < SDL_GetNumVideoDisplays(); ++display) {
-    SdlWindowOptions options;
-    options.screenRect = DisplayRect(display);
-    options.borderless = true;
-    options.onTop = true;
-    if (std::unique_ptr<SdlWindow> cover = SdlWindow::Create(options, presenter, nullptr)) {
-      covers.push_back(std::move(cover));
-    }
-  }
-  return covers;
-}
-
 std::unique_ptr<Backend> StartSdlBackend(Use use, std::string* error) {
   SetDesktopHints(use);
   if (!KeepOffWaylandWithoutInput(error)) return nullptr;
@@ -145,9 +128,22 @@ int SdlBackend::screenWidth() const { return DisplayRect(PRIMARY_DISPLAY).width(
 
 int SdlBackend::screenHeight() const { return DisplayRect(PRIMARY_DISPLAY).height() / scale_; }
 
+// SDL's displays, by their number (SDL has no other name for them).
+std::vector<Output> SdlBackend::outputs() const {
+  std::vector<Output> found;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    const Rect r = DisplayRect(display);
+    found.push_back({static_cast<std::uint32_t>(display + 1),
+                     {ScaledDown(r.left, scale_), ScaledDown(r.top, scale_), ScaledDown(r.right, scale_),
+                      ScaledDown(r.bottom, scale_)}});
+  }
+  if (found.empty()) found.push_back({1, {0, 0, screenWidth(), screenHeight()}});
+  return found;
+}
+
 Milliseconds SdlBackend::now() { return SDL_GetTicks64(); }
 
-void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
+Made SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   const WindowPolicy& policy = desc.policy;
   const bool fullScreen = policy.frame == WindowFrame::FullScreen;
   SdlWindowOptions options;
@@ -162,19 +158,35 @@ void SdlBackend::createWindow(HWND window, const TopLevelDesc& desc) {
   if (const TopLevel* owner = find(policy.modalFor)) options.modalFor = owner->sdl.get();
   std::string error;
   std::unique_ptr<SdlWindow> sdl = SdlWindow::Create(options, presenter_, &error);
-  if (!sdl) {
-    std::fprintf(stderr, "%s: cannot make a window: %s\n", ApplicationName().c_str(), error.c_str());
-    return;
-  }
+  if (!sdl) return Made::Refused(error);
   // SDL holds a window's grab only while that window has the keyboard focus.
   if (policy.grab != InputGrab::None) sdl->setInputGrab(policy.grab == InputGrab::KeyboardAndPointer, true);
   wait_.useDisplayOf(sdl->handle());
-  TopLevel created{std::move(sdl), {}};
-  if (policy.coverOtherMonitors) created.covers = CoversOfOtherMonitors(presenter_);
-  windows_[window] = std::move(created);
+  windows_[window] = TopLevel{std::move(sdl), {}, desc.visible};
+  return Made::Done();
 }
 
 void SdlBackend::destroyWindow(HWND window) { windows_.erase(window); }
+
+// A black borderless window on top, shown while its window is.
+Made SdlBackend::createCover(HWND window, const Output& output) {
+  TopLevel* t = find(window);
+  if (t == nullptr) return Made::Refused("a cover for a window that does not exist");
+  SdlWindowOptions options;
+  options.screenRect = ScaledUp(output.rect, scale_);
+  options.borderless = true;
+  options.onTop = true;
+  options.visible = t->visible;
+  std::string error;
+  std::unique_ptr<SdlWindow> cover = SdlWindow::Create(options, presenter_, &error);
+  if (!cover) return Made::Refused(error);
+  t->covers[output.id] = std::move(cover);
+  return Made::Done();
+}
+
+void SdlBackend::destroyCover(HWND window, std::uint32_t outputId) {
+  if (TopLevel* t = find(window)) t->covers.erase(outputId);
+}
 
 void SdlBackend::setWindowRect(HWND window, const Rect& screenRect) {
   if (TopLevel* t = find(window)) t->sdl->setRect(ScaledUp(screenRect, scale_));
@@ -185,7 +197,11 @@ void SdlBackend::setWindowTitle(HWND window, const std::string& titleUtf8) {
 }
 
 void SdlBackend::showWindow(HWND window, bool visible) {
-  if (TopLevel* t = find(window)) t->sdl->show(visible);
+  TopLevel* t = find(window);
+  if (t == nullptr) return;
+  t->visible = visible;
+  t->sdl->show(visible);
+  for (auto& [output, cover] : t->covers) cover->show(visible);
 }
 
 void SdlBackend::activateWindow(HWND window) {
@@ -247,18 +263,19 @@ void SdlBackend::showChangedWindows() {
 }
 
 bool SdlBackend::TopLevel::needsFrame() const {
-  return sdl->needsFrame() || std::any_of(covers.begin(), covers.end(), [](const auto& c) { return c->needsFrame(); });
+  return sdl->needsFrame() ||
+         std::any_of(covers.begin(), covers.end(), [](const auto& cover) { return cover.second->needsFrame(); });
 }
 
 void SdlBackend::TopLevel::showFrame() {
   if (sdl->needsFrame()) sdl->showFrame();
-  for (auto& cover : covers) {
+  for (auto& [output, cover] : covers) {
     if (cover->needsFrame()) cover->showFrame();
   }
 }
 
 SdlWindow* SdlBackend::TopLevel::findCover(Uint32 sdlWindowId) {
-  for (auto& cover : covers) {
+  for (auto& [output, cover] : covers) {
     if (cover->id() == sdlWindowId) return cover.get();
   }
   return nullptr;
@@ -293,6 +310,10 @@ std::optional<EventWindow> SdlBackend::eventWindow(Uint32 sdlWindowId) {
 }
 
 std::optional<InputEvent> SdlBackend::handle(const SDL_Event& event) {
+  if (event.type == SDL_DISPLAYEVENT && (event.display.event == SDL_DISPLAYEVENT_CONNECTED ||
+                                         event.display.event == SDL_DISPLAYEVENT_DISCONNECTED)) {
+    return InputEvent{.kind = EventKind::OutputsChanged};
+  }
   if (event.type == SDL_WINDOWEVENT) {
     bool exposed = event.window.event == SDL_WINDOWEVENT_EXPOSED;
     if (SdlWindow* cover = findCover(event.window.windowID)) {

@@ -2,8 +2,8 @@
 // window, made as its policy says: a full-screen one is borderless over the
 // primary monitor, one above everything is always on top, a grab is SDL's
 // (held while the window has the keyboard focus), a modal window is modal
-// for its owner's SDL window, and covers of the other monitors are black
-// borderless windows on top that live as long as their window. Changed
+// for its owner's SDL window, and covers of outputs are black borderless
+// windows on top that live as long as their window. Changed
 // surfaces are shown at most once per display frame. Sound plays on an SDL
 // audio device opened on first use. At a scale S above 1 (a high-resolution
 // desktop) the program's windows are shown S times larger and the screen and
@@ -43,10 +43,13 @@ class SdlBackend final : public Backend {
 
   int screenWidth() const override;
   int screenHeight() const override;
+  std::vector<Output> outputs() const override;
   Milliseconds now() override;
 
-  void createWindow(HWND window, const TopLevelDesc& desc) override;
+  Made createWindow(HWND window, const TopLevelDesc& desc) override;
   void destroyWindow(HWND window) override;
+  Made createCover(HWND window, const Output& output) override;
+  void destroyCover(HWND window, std::uint32_t outputId) override;
   void setWindowRect(HWND window, const Rect& screenRect) override;
   void setWindowTitle(HWND window, const std::string& titleUtf8) override;
   void showWindow(HWND window, bool visible) override;
@@ -69,7 +72,8 @@ class SdlBackend final : public Backend {
  private:
   struct TopLevel {
     std::unique_ptr<SdlWindow> sdl;
-    std::vector<std::unique_ptr<SdlWindow>> covers;  // black windows over the other monitors
+    std::map<std::uint32_t, std::unique_ptr<SdlWindow>> covers;  // black windows over other outputs, by output
+    bool visible = false;
 
     bool needsFrame() const;
     void showFrame();  // of the window and its covers, those that changed

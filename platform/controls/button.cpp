@@ -25,7 +25,7 @@ struct ButtonState {
   bool pressed = false;    // shown pushed in
 };
 
-WindowStates<ButtonState> states;
+WindowStates<ButtonState>& States() { return StatesOf<ButtonState>(); }
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 DWORD TypeOf(HWND window) { return StyleOf(window) & BS_TYPEMASK; }
@@ -108,7 +108,7 @@ void OnPaint(HWND window, const ButtonState& state) {
 void OnButtonDown(HWND window) {
   if (KindOf(window) == Kind::GroupBox) return;
   if (GetFocus() != window) SetFocus(window);
-  ButtonState* state = states.find(window);
+  ButtonState* state = States().find(window);
   if (state == nullptr) return;
   state->tracking = true;
   SetCapture(window);
@@ -172,15 +172,15 @@ void OnSetStyle(HWND window, WPARAM style, LPARAM repaint) {
 
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    states.create(window);
+    States().create(window);
     return 0;
   }
-  ButtonState* state = states.find(window);
+  ButtonState* state = States().find(window);
   if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
       if (state->tracking) ReleaseCapture();
-      states.erase(window);
+      States().erase(window);
       return 0;
     case WM_PAINT:
       OnPaint(window, *state);

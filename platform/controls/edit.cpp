@@ -27,7 +27,7 @@ struct EditState {
   bool selecting = false;  // the left button is held after a press in the field
 };
 
-WindowStates<EditState> states;
+WindowStates<EditState>& States() { return StatesOf<EditState>(); }
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
@@ -80,7 +80,7 @@ void Report(HWND window, EditTextBuffer::Outcome outcome) {
 }
 
 LRESULT OnCreate(HWND window, LPARAM lParam) {
-  EditState& state = states.create(window);
+  EditState& state = States().create(window);
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
   if (create != nullptr && create->lpszName != nullptr) state.buffer.setText(create->lpszName);
   return 0;
@@ -134,7 +134,7 @@ void OnKeyDown(HWND window, EditState& state, WPARAM key) {
 void OnButtonDown(HWND window, WPARAM keys, LPARAM point) {
   if (!IsWindowEnabled(window)) return;
   if (GetFocus() != window) SetFocus(window);
-  EditState* state = states.find(window);
+  EditState* state = States().find(window);
   if (state == nullptr) return;
   state->buffer.placeCaret(PositionAt(window, *state, point), (keys & MK_SHIFT) != 0);
   state->selecting = true;
@@ -184,11 +184,11 @@ LRESULT OnGetText(const EditState& state, WPARAM size, LPARAM buffer) {
 
 LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) return OnCreate(window, lParam);
-  EditState* state = states.find(window);
+  EditState* state = States().find(window);
   if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
-      states.erase(window);
+      States().erase(window);
       return 0;
     case WM_PAINT:
       OnPaint(window, *state);

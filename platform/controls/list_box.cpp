@@ -34,7 +34,7 @@ struct ListBoxState {
   int thumbGrab = 0;  // the pointer's height over the thumb's top edge
 };
 
-WindowStates<ListBoxState> states;
+WindowStates<ListBoxState>& States() { return StatesOf<ListBoxState>(); }
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
@@ -141,7 +141,7 @@ void TrackLine(ListBoxState& state, const ListBoxLayout& layout, Point point) {
 void OnButtonDown(HWND window, LPARAM lParam, bool doubleClick) {
   if (!IsWindowEnabled(window)) return;
   if (GetFocus() != window) SetFocus(window);
-  ListBoxState* state = states.find(window);
+  ListBoxState* state = States().find(window);
   if (state == nullptr) return;
   const ListBoxLayout layout = Fit(window, *state);
   const Point point = PointOf(lParam);
@@ -226,14 +226,14 @@ LRESULT OnGetTextLength(const ListBoxState& state, int index) {
 
 LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
-    states.create(window);
+    States().create(window);
     return 0;
   }
-  ListBoxState* state = states.find(window);
+  ListBoxState* state = States().find(window);
   if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
-      states.erase(window);
+      States().erase(window);
       return 0;
     case WM_SIZE:
       Fit(window, *state);

@@ -17,7 +17,7 @@ struct StaticState {
   HICON icon = 0;
 };
 
-WindowStates<StaticState> states;
+WindowStates<StaticState>& States() { return StatesOf<StaticState>(); }
 
 DWORD TypeOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & SS_TYPEMASK; }
 
@@ -40,7 +40,7 @@ void Repaint(HWND window) { InvalidateRect(window, nullptr, FALSE); }
 // An icon static names its icon in its text, "#100" for icon 100 of the
 // instance that made it.
 LRESULT OnCreate(HWND window, LPARAM lParam) {
-  StaticState& state = states.create(window);
+  StaticState& state = States().create(window);
   const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
   if (TypeOf(window) == SS_ICON && create != nullptr && create->lpszName != nullptr && create->lpszName[0] != '\0') {
     state.icon = LoadIcon(create->hInstance, create->lpszName);
@@ -85,11 +85,11 @@ LRESULT OnSetIcon(HWND window, StaticState& state, WPARAM icon) {
 
 LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) return OnCreate(window, lParam);
-  StaticState* state = states.find(window);
+  StaticState* state = States().find(window);
   if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
-      states.erase(window);
+      States().erase(window);
       return 0;
     case WM_PAINT:
       OnPaint(window, *state);

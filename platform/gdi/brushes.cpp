@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_state.h"
 #include "platform/win16/gdi.h"
 
 namespace platform {
@@ -22,20 +23,9 @@ constexpr std::array<Brush, 6> STOCK_BRUSHES = {{
 constexpr std::size_t FIRST_MADE_HANDLE = STOCK_BRUSHES.size() + 1;
 constexpr std::size_t MAX_HANDLE = 0xFFFF;
 
-struct MadeBrush {
-  Brush brush;
-  bool live = false;
-};
+using MadeBrush = BrushTable::Made;
 
-struct BrushTable {
-  std::vector<MadeBrush> made;  // made[handle - FIRST_MADE_HANDLE]
-  std::vector<HBRUSH> freeHandles;
-};
-
-BrushTable& Table() {
-  static BrushTable table;
-  return table;
-}
+BrushTable& Table() { return Gdi().brushes; }
 
 bool IsStock(HGDIOBJ object) { return object >= 1 && object < FIRST_MADE_HANDLE; }
 

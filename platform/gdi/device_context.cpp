@@ -1,5 +1,7 @@
 #include "platform/gdi/device_context.h"
 
+#include "platform/gdi/gdi_state.h"
+
 #include <memory>
 #include <vector>
 
@@ -10,24 +12,12 @@ namespace {
 // Handles run from 1 to this value; 0 means none.
 constexpr std::size_t MAX_DEVICE_CONTEXTS = 0xFFFF;
 
-struct Slot {
-  DeviceContext dc;
-  bool live = false;
-};
-
-// Each slot stays where it is as the table grows, so the pointers that
-// FindDeviceContext hands out stay valid until the DC is destroyed. The
-// table is constant-initialised: SetPixel finds it without a guard.
-struct DeviceContextTable {
-  std::vector<std::unique_ptr<Slot>> slots;  // slots[handle - 1]
-  std::vector<HDC> freeHandles;
-};
-
-DeviceContextTable table;
+using Slot = DeviceContextTable::Slot;
 
 }  // namespace
 
 HDC CreateDeviceContext(const DeviceContext& dc) {
+  DeviceContextTable& table = Gdi().deviceContexts;
   HDC handle = 0;
   if (!table.freeHandles.empty()) {
     handle = table.freeHandles.back();
@@ -44,6 +34,7 @@ HDC CreateDeviceContext(const DeviceContext& dc) {
 }
 
 DeviceContext* FindDeviceContext(HDC dc) {
+  DeviceContextTable& table = Gdi().deviceContexts;
   if (dc == 0 || dc > table.slots.size()) return nullptr;
   Slot& slot = *table.slots[dc - 1];
   return slot.live ? &slot.dc : nullptr;
@@ -51,6 +42,7 @@ DeviceContext* FindDeviceContext(HDC dc) {
 
 void DestroyDeviceContext(HDC dc) {
   if (FindDeviceContext(dc) == nullptr) return;
+  DeviceContextTable& table = Gdi().deviceContexts;
   table.slots[dc - 1]->live = false;
   table.freeHandles.push_back(dc);
 }

@@ -13,11 +13,17 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
-#include "platform/gdi/glyph_rasterizer.h"
+#include "platform/core/glyph_rasterizer.h"
 
 namespace platform {
 
 class Painter;
+
+// Replaces the installed rasterizer (null removes it); fonts found and opened
+// before are dropped, and found and opened again through the new one on next
+// use.
+void InstallGlyphRasterizer(std::unique_ptr<GlyphRasterizer> rasterizer);
+GlyphRasterizer* InstalledGlyphRasterizer();
 
 constexpr int DIALOG_FONT_POINTS = 12;
 constexpr int SCREEN_DPI = 96;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_state.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/system_icons.h"
 #include "platform/kernel/resources.h"
@@ -17,15 +18,7 @@ namespace {
 
 constexpr std::size_t MAX_ICONS = 0xFFFF;
 
-struct IconEntry {
-  bool system = false;  // a system icon, else a program resource
-  WORD id = 0;
-};
-
-std::vector<IconEntry>& Icons() {  // Icons()[handle - 1]
-  static std::vector<IconEntry> icons;
-  return icons;
-}
+std::vector<IconEntry>& Icons() { return Gdi().icons; }  // Icons()[handle - 1]
 
 HICON HandleFor(bool system, WORD id) {
   std::vector<IconEntry>& icons = Icons();

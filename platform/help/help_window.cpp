@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/cp932.h"
+#include "platform/core/state_slot.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/text_layout.h"
 #include "platform/win16.h"
@@ -26,7 +27,9 @@ constexpr int BUTTON_CX = 40;
 constexpr int BUTTON_CY = 14;
 constexpr int SCREEN_GAP = 24;  // pixels from the screen's right and top edges
 
-HWND helpWindow = 0;
+StateSlot<HelpState> slot;
+
+HWND& Shown() { return slot.get().window; }
 
 struct HelpLayout {
   Rect window;  // on the screen
@@ -82,7 +85,7 @@ LRESULT HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_ERASEBKGND:
       return EraseBackground(window, static_cast<HDC>(wParam));
     case WM_DESTROY:
-      if (window == helpWindow) helpWindow = 0;
+      if (window == Shown()) Shown() = 0;
       return 0;
     default:
       return DefWindowProc(window, message, wParam, lParam);
@@ -112,26 +115,28 @@ HWND CreateHelpWindow() {
 
 }  // namespace
 
+void AttachHelpState(HelpState* state) { slot.attach(state); }
+
 bool ShowHelpTopic(const HelpTopic& topic) {
-  if (helpWindow == 0 || !IsWindow(helpWindow)) helpWindow = CreateHelpWindow();
-  if (helpWindow == 0) return false;
+  if (Shown() == 0 || !IsWindow(Shown())) Shown() = CreateHelpWindow();
+  if (Shown() == 0) return false;
   const std::string text = Utf8ToCp932(topic.text);
   const HelpLayout layout = Layout(text);
-  SetWindowText(helpWindow, Utf8ToCp932(topic.title).c_str());
-  SetDlgItemText(helpWindow, TEXT_ID, text.c_str());
-  Place(helpWindow, layout.window);
-  Place(GetDlgItem(helpWindow, TEXT_ID), layout.text);
-  Place(GetDlgItem(helpWindow, CLOSE_ID), layout.button);
-  ShowWindow(helpWindow, SW_SHOWNORMAL);
-  SetActiveWindow(helpWindow);
+  SetWindowText(Shown(), Utf8ToCp932(topic.title).c_str());
+  SetDlgItemText(Shown(), TEXT_ID, text.c_str());
+  Place(Shown(), layout.window);
+  Place(GetDlgItem(Shown(), TEXT_ID), layout.text);
+  Place(GetDlgItem(Shown(), CLOSE_ID), layout.button);
+  ShowWindow(Shown(), SW_SHOWNORMAL);
+  SetActiveWindow(Shown());
   return true;
 }
 
 void CloseHelpWindow() {
-  if (helpWindow != 0 && IsWindow(helpWindow)) DestroyWindow(helpWindow);
-  helpWindow = 0;
+  if (Shown() != 0 && IsWindow(Shown())) DestroyWindow(Shown());
+  Shown() = 0;
 }
 
-HWND HelpWindow() { return helpWindow != 0 && IsWindow(helpWindow) ? helpWindow : 0; }
+HWND HelpWindow() { return Shown() != 0 && IsWindow(Shown()) ? Shown() : 0; }
 
 }  // namespace platform

@@ -10,6 +10,13 @@ namespace platform {
 
 // Shows the topic, replacing the one shown, and brings the window to the
 // front. False when the window cannot be made.
+// The state of the help, a part of the platform's one state.
+struct HelpState {
+  HWND window = 0;  // 0 while none is open
+};
+
+void AttachHelpState(HelpState* state);
+
 bool ShowHelpTopic(const HelpTopic& topic);
 void CloseHelpWindow();
 // The help window, 0 while none is open.

@@ -38,9 +38,17 @@
 
 #include "platform/kernel/file_replacement.h"
 #include "platform/kernel/file_reports.h"
+#include "platform/kernel/kernel_state.h"
 #include "platform/kernel/regular_file.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/win16/kernel.h"
+
+void platform::OpenedFile::close() {
+  if (!replacement && fd >= 0) ::close(fd);
+  if (original >= 0) ::close(original);
+  replacement.reset();
+  fd = original = -1;
+}
 
 namespace {
 
@@ -53,28 +61,9 @@ constexpr std::size_t COPY_CHUNK_BYTES = 4096;
 constexpr UINT TRANSFER_ERROR = static_cast<UINT>(HFILE_ERROR);
 constexpr BYTE FIXED_DISK = 1;
 
-// An open file: the descriptor that reads and writes go to, and, for a file
-// opened for writing, its replacement and the file itself, held for its lock.
-struct OpenedFile {
-  int fd = -1;
-  int original = -1;
-  std::unique_ptr<platform::FileReplacement> replacement;
-  std::string path;
-  bool readFailed = false;  // told already
+using platform::OpenedFile;
 
-  void close() {
-    if (!replacement && fd >= 0) ::close(fd);
-    if (original >= 0) ::close(original);
-    replacement.reset();
-    fd = original = -1;
-  }
-};
-
-// The open files; handle h is entry h - 1, a free entry has no descriptor.
-std::vector<OpenedFile>& Files() {
-  static std::vector<OpenedFile> files;
-  return files;
-}
+std::vector<OpenedFile>& Files() { return platform::Kernel().files; }
 
 OpenedFile* FileOf(HFILE file) {
   std::vector<OpenedFile>& files = Files();

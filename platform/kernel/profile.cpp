@@ -39,21 +39,16 @@ constexpr unsigned WORD_MODULUS = 0x10000;
 
 std::string_view View(LPCSTR text) { return text ? std::string_view(text) : std::string_view(); }
 
-// The document the calls for path see: a batch's, or the file's.
-const platform::ProfileDocument* DocumentOf(const std::string& path) {
-  if (const platform::PendingProfile* pending = platform::PendingProfileOf(path)) {
-    return pending->document ? &*pending->document : nullptr;
-  }
-  return platform::ReadProfile(path);
-}
-
+// The value the calls for path see: in a batch's document, or the file's.
 std::optional<std::string> StoredValue(LPCSTR section, LPCSTR key, LPCSTR fileName) {
   if (!section || !key || !fileName) return std::nullopt;
   const std::optional<std::string> path = platform::WindowsDirectoryPath(fileName);
   if (!path) return std::nullopt;
-  const platform::ProfileDocument* document = DocumentOf(*path);
-  if (!document) return std::nullopt;
-  return document->value(section, key);
+  if (const platform::PendingProfile* pending = platform::PendingProfileOf(*path)) {
+    return pending->document ? pending->document->value(section, key) : std::nullopt;
+  }
+  const platform::ProfileRead read = platform::ReadProfile(*path);
+  return read.document ? read.document->value(section, key) : std::nullopt;
 }
 
 UINT LeadingNumber(std::string_view text) {
@@ -140,13 +135,13 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     return TRUE;
   }
 
-  const platform::ProfileDocument* existing = platform::ReadProfile(*path);
-  if (!existing && errno != ENOENT) {  // there, but unreadable: never overwrite it
-    platform::ReportSaveFailure(*path, errno);
+  const platform::ProfileRead existing = platform::ReadProfile(*path);
+  if (!existing.document && existing.error != ENOENT) {  // there, but unreadable: never overwrite it
+    platform::ReportSaveFailure(*path, existing.error);
     return FALSE;
   }
-  if (!existing && (!key || !value)) return TRUE;  // nothing to remove
-  platform::ProfileDocument document = existing ? *existing : platform::ProfileDocument("");
+  if (!existing.document && (!key || !value)) return TRUE;  // nothing to remove
+  platform::ProfileDocument document = existing.document ? *existing.document : platform::ProfileDocument("");
   Apply(document, section, key, value);
   return platform::StoreProfile(*path, document.bytes()) ? TRUE : FALSE;
 }

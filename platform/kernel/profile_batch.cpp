@@ -3,16 +3,14 @@
 #include <cerrno>
 
 #include "platform/kernel/file_reports.h"
+#include "platform/kernel/kernel_state.h"
 #include "platform/kernel/profile_cache.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/win16/kernel.h"
 
 namespace {
 
-std::optional<platform::PendingProfile>& Pending() {
-  static std::optional<platform::PendingProfile> pending;
-  return pending;
-}
+std::optional<platform::PendingProfile>& Pending() { return platform::Kernel().profileBatch; }
 
 }  // namespace
 
@@ -31,14 +29,14 @@ void BeginProfileBatch(LPCSTR fileName) {
   if (!path || pending) return;
   pending.emplace();
   pending->path = *path;
-  const platform::ProfileDocument* document = platform::ReadProfile(*path);
-  if (document) {
-    pending->document = *document;
-    pending->before = document->bytes();
-  } else if (errno == ENOENT) {
+  const platform::ProfileRead read = platform::ReadProfile(*path);
+  if (read.document) {
+    pending->document = *read.document;
+    pending->before = read.document->bytes();
+  } else if (read.error == ENOENT) {
     pending->document.emplace("");
   } else {
-    pending->error = errno;
+    pending->error = read.error;
   }
 }
 

@@ -7,7 +7,12 @@
 // regular file, and opening one never blocks.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
+#include <ctime>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/kernel/profile_document.h"
@@ -17,10 +22,42 @@ namespace platform {
 // Windows 3.1 kept profile files under 64 KB; every real one is far below this.
 constexpr std::size_t PROFILE_SIZE_LIMIT = std::size_t{1} << 20;
 
-// The document of the file at path, valid until the next call; null when
-// the file cannot be read, errno telling why (ENOENT: there is no file,
-// EFBIG: it is larger than the limit).
-const ProfileDocument* ReadProfile(const std::string& path);
+// A profile file read: its document, which stays valid as long as it is
+// held, or, when the file cannot be read, why not.
+struct ProfileRead {
+  std::shared_ptr<const ProfileDocument> document;  // null when the file cannot be read
+  int error = 0;  // then an errno value: ENOENT there is no file, EFBIG it is larger than the limit
+};
+
+// The documents parsed, by path, each with the identity of the file it was
+// parsed from (the platform's state holds one, KernelState).
+class ProfileCache {
+ public:
+  ProfileRead read(const std::string& path);
+  void forget(const std::string& path) { cached_.erase(path); }
+
+ private:
+  struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileIdentity& other) const;
+  };
+  struct Cached {
+    FileIdentity identity;
+    std::shared_ptr<const ProfileDocument> document;
+  };
+
+  static FileIdentity IdentityOf(const struct stat& status);
+  static bool IsSettled(const FileIdentity& identity);
+
+  std::map<std::string, Cached> cached_;
+};
+
+// The file at path, through the platform's cache.
+ProfileRead ReadProfile(const std::string& path);
 
 // Replaces the file at path with bytes, atomically and private (mode 0600:
 // it holds the scrambled password), creating the Windows directory when

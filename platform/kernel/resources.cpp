@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/cp932.h"
+#include "platform/kernel/kernel_state.h"
 #include "platform/win16/kernel.h"
 
 namespace platform {
@@ -17,19 +18,9 @@ namespace {
 
 std::string DataKey(const std::string& type, const std::string& name) { return Cp932Upper(type) + "/" + Cp932Upper(name); }
 
-struct FoundResource {
-  std::string type;
-  std::string name;
-  bool loaded = false;
-  int locks = 0;
-};
-
 // Found resources; the handle of entry i is i + 1. Each resource has one
 // entry, reused when it is found again.
-std::vector<FoundResource>& FoundResources() {
-  static std::vector<FoundResource> found;
-  return found;
-}
+std::vector<FoundResource>& FoundResources() { return Kernel().foundResources; }
 
 }  // namespace
 
@@ -86,10 +77,7 @@ void ResourceTable::clear() {
   help_.clear();
 }
 
-ResourceTable& ProgramResources() {
-  static ResourceTable table;
-  return table;
-}
+ResourceTable& ProgramResources() { return Kernel().resources; }
 
 }  // namespace platform
 

@@ -36,6 +36,14 @@ struct HelpTopic {
   std::string text;   // UTF-8, \n between paragraphs
 };
 
+// A data resource FindResource found, by its type and name.
+struct FoundResource {
+  std::string type;
+  std::string name;
+  bool loaded = false;
+  int locks = 0;
+};
+
 class ResourceTable {
  public:
   void addDialog(WORD id, DialogTemplate dialog);

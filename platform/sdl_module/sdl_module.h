@@ -12,14 +12,16 @@
 
 #include "platform/audio/sound.h"
 #include "platform/backend/backend.h"
-#include "platform/gdi/glyph_rasterizer.h"
+#include "platform/core/glyph_rasterizer.h"
 
 namespace platform {
 
 struct SdlModule {
-  // The program's version it was built with: a module of another build is
-  // not used.
-  const char* version;
+  // The build it belongs to (QUIB_BUILD_ID: the version, the compiler, the
+  // build's options and the interfaces shared across the door): a module
+  // whose identity is not the program's own is not used. First, so that it
+  // is read alike whatever else a module of another build holds.
+  const char* build;
   // Null, with the reason in *error, when no display can be opened; the
   // saver's keeps one point per device pixel (sdl_backend.h).
   std::unique_ptr<Backend> (*createBackend)(std::string* error);

@@ -10,7 +10,7 @@ namespace {
 std::unique_ptr<platform::Sound> CreateSdlSound() { return std::make_unique<platform::SdlAudio>(); }
 
 constexpr platform::SdlModule SDL_MODULE = {
-    QUIB_VERSION,
+    QUIB_BUILD_ID,
     platform::CreateSdlBackend,
     platform::CreateSaverSdlBackend,
     CreateSdlSound,

@@ -63,9 +63,9 @@ LoadResult Load() {
     auto entry = reinterpret_cast<const SdlModule* (*)()>(::dlsym(handle, ENTRY_POINT));
     if (entry == nullptr) return {nullptr, path + " is not the program's SDL module: " + DlError()};
     const SdlModule* module = entry();
-    if (module == nullptr || module->version == nullptr) return {nullptr, path + " gives no SDL module"};
-    if (std::string(module->version) != QUIB_VERSION) {
-      return {nullptr, "the SDL module " + path + " is of version " + module->version + ", the program of " QUIB_VERSION};
+    if (module == nullptr || module->build == nullptr) return {nullptr, path + " gives no SDL module"};
+    if (std::string(module->build) != QUIB_BUILD_ID) {
+      return {nullptr, "the SDL module " + path + " is of build " + module->build + ", the program of " QUIB_BUILD_ID};
     }
     return {module, ""};
   }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/gdi/glyph_rasterizer.h"
+#include "platform/core/glyph_rasterizer.h"
 
 namespace platform {
 

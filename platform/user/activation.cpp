@@ -1,4 +1,7 @@
-// SetActiveWindow and GetActiveWindow over the activation protocol.
+// The active window and the keyboard focus, which go together: focusing a
+// window activates its top-level window first, and a window that loses the
+// activation loses the focus. SetActiveWindow, GetActiveWindow, SetFocus and
+// GetFocus over the activation protocol.
 #include "platform/user/activation.h"
 
 #include "platform/backend/backend.h"
@@ -95,4 +98,24 @@ HWND SetActiveWindow(HWND window) {
   if (top == 0) return 0;
   const HWND old = User().activeWindow;
   return ChangeActivation(top, WA_ACTIVE) ? old : 0;
+}
+
+HWND GetFocus() { return User().focusWindow; }
+
+// Returns the window that had the focus; 0 when the activation was refused.
+// The window losing the focus gets WM_KILLFOCUS, then the new one
+// WM_SETFOCUS.
+HWND SetFocus(HWND window) {
+  UserState& user = User();
+  if (window != 0) {
+    if (LookupWindow(window) == nullptr) return 0;
+    const HWND top = TopLevelOf(window);
+    if (user.activeWindow != top && !ChangeActivation(top, WA_ACTIVE)) return 0;
+  }
+  const HWND old = user.focusWindow;
+  if (old == window) return old;
+  user.focusWindow = window;
+  if (IsWindow(old)) SendMessage(old, WM_KILLFOCUS, window, 0);
+  if (window != 0 && user.focusWindow == window && IsWindow(window)) SendMessage(window, WM_SETFOCUS, old, 0);
+  return old;
 }

@@ -2,13 +2,12 @@
 
 #include <map>
 
+#include "platform/user/user_state.h"
+
 namespace platform {
 
 namespace {
-std::map<HWND, DialogState>& Dialogs() {
-  static std::map<HWND, DialogState> dialogs;
-  return dialogs;
-}
+std::map<HWND, DialogState>& Dialogs() { return User().dialogs; }
 }  // namespace
 
 DialogState& RememberDialog(HWND dialog, const DialogState& state) {

@@ -1,6 +1,7 @@
 #include "platform/user/input_router.h"
 
 #include "platform/user/activation.h"
+#include "platform/user/output_covers.h"
 #include "platform/user/painting.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_geometry.h"
@@ -84,6 +85,9 @@ void RouteInput(const InputEvent& event) {
       break;
     case EventKind::Resized:
       Resized(event.window, event.width, event.height);
+      break;
+    case EventKind::OutputsChanged:
+      FollowOutputs();
       break;
   }
 }

@@ -1,25 +1,17 @@
 #include "platform/user/message_box_log.h"
 
+#include "platform/user/user_state.h"
+
 namespace platform {
 
-namespace {
+const std::vector<RecordedMessageBox>& MessageBoxLog() { return User().messageBoxes; }
 
-struct Log {
-  std::vector<RecordedMessageBox> calls;
-  bool autoAnswer = false;
-};
+void ClearMessageBoxLog() { User().messageBoxes.clear(); }
 
-Log& TheLog() {
-  static Log log;
-  return log;
-}
+void SetMessageBoxAutoAnswer(bool on) { User().messageBoxAutoAnswer = on; }
 
-}  // namespace
+bool MessageBoxAutoAnswer() { return User().messageBoxAutoAnswer; }
 
-const std::vector<RecordedMessageBox>& MessageBoxLog() { return TheLog().calls; }
-void ClearMessageBoxLog() { TheLog().calls.clear(); }
-void SetMessageBoxAutoAnswer(bool on) { TheLog().autoAnswer = on; }
-bool MessageBoxAutoAnswer() { return TheLog().autoAnswer; }
-void RecordMessageBox(const RecordedMessageBox& call) { TheLog().calls.push_back(call); }
+void RecordMessageBox(const RecordedMessageBox& call) { User().messageBoxes.push_back(call); }
 
 }  // namespace platform

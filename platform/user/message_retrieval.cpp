@@ -55,7 +55,7 @@ bool TakeQueued(MSG* msg, const MessageFilter& filter, bool remove) {
 // Input that already waits in the backend is turned into messages before
 // paints and timers are looked at.
 bool TakeReady(MSG* msg, const MessageFilter& filter, bool remove) {
-  if (TakeQuitRequest()) PostQuitMessage(0);
+  if (TakeQuitRequest()) User().queue.postQuit(0);
   for (;;) {
     if (TakeQueued(msg, filter, remove)) return true;
     std::optional<InputEvent> event = CurrentBackend().pollEvent();

@@ -1,18 +1,15 @@
 #include "platform/user/user_state.h"
 
-#include <memory>
+#include "platform/core/state_slot.h"
 
 namespace platform {
 
 namespace {
-std::unique_ptr<UserState>& State() {
-  static std::unique_ptr<UserState> state = std::make_unique<UserState>();
-  return state;
-}
+StateSlot<UserState> slot;
 }  // namespace
 
-UserState& User() { return *State(); }
+UserState& User() { return slot.get(); }
 
-void ResetUserState() { State() = std::make_unique<UserState>(); }
+void AttachUserState(UserState* state) { slot.attach(state); }
 
 }  // namespace platform

@@ -1,13 +1,17 @@
-// The whole state of the window system in one record, so that starting the
-// platform again begins from nothing.
+// The state of USER, a part of the platform's one state (platform.h), so
+// that starting the platform again begins from nothing.
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "platform/user/atom_table.h"
+#include "platform/user/dialog_state.h"
 #include "platform/user/first_frame.h"
 #include "platform/user/hooks.h"
 #include "platform/user/input_queue.h"
+#include "platform/user/message_box_log.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/system_menu.h"
 #include "platform/user/timers.h"
@@ -39,9 +43,13 @@ struct UserState {
   DWORD messageTime = 0;
   FirstFrameTasks firstFrame;
   bool screenCoversInWindows = false;  // PlatformStart's, for the window policy
+  std::set<std::string> refusalsSaid;  // what backends refused, said once each
+  std::map<HWND, DialogState> dialogs;  // every dialog window's, from its creation to its end
+  std::vector<RecordedMessageBox> messageBoxes;  // every MessageBox call, for tests to read
+  bool messageBoxAutoAnswer = false;
 };
 
 UserState& User();
-void ResetUserState();
+void AttachUserState(UserState* state);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/backend.h"
 #include "platform/core/geometry.h"
 #include "platform/core/surface.h"
 #include "platform/win16/messages.h"
@@ -34,6 +35,7 @@ struct Window {
   Rect update;                 // client coordinates; empty when nothing waits to be painted
   bool eraseNeeded = false;
   std::unique_ptr<Surface> surface;  // top-level windows only
+  std::vector<Output> covers;        // a full-screen window's covers of the other outputs
   bool destroying = false;
 
   bool isChild() const { return (style & WS_CHILD) != 0; }

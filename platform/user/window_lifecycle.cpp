@@ -1,4 +1,4 @@
-// CreateWindowEx, CreateWindow, DestroyWindow and IsWindow.
+// CreateWindowEx, CreateWindow and DestroyWindow.
 #include "platform/user/window_lifecycle.h"
 
 #include <algorithm>
@@ -7,7 +7,9 @@
 #include "platform/core/cp932.h"
 #include "platform/gdi/icons.h"
 #include "platform/user/activation.h"
+#include "platform/user/backend_refusal.h"
 #include "platform/user/input_router.h"
+#include "platform/user/output_covers.h"
 #include "platform/user/painting.h"
 #include "platform/user/user_state.h"
 #include "platform/user/window_policy.h"
@@ -28,20 +30,27 @@ void AttachChild(Window& record, Window& parent) {
   parent.children.push_back(record.handle);
 }
 
-void AttachTopLevel(Window& record, HWND ownerArgument) {
+// False, with the backend's reason said on stderr, when the backend cannot
+// make the window.
+bool AttachTopLevel(Window& record, HWND ownerArgument) {
   record.owner = TopLevelOf(ownerArgument);
-  User().windows.topLevels().push_back(record.handle);
-  BringToFront(record.handle);
-  record.surface = std::make_unique<Surface>();
-  record.surface->keepChangedPoints(true);  // for a display that draws the changes themselves
-  record.surface->resize(record.rect.width(), record.rect.height());
   TopLevelDesc desc;
   desc.screenRect = record.rect;
   desc.titleUtf8 = Cp932ToUtf8(record.text);
   desc.icon = FindIconImage(record.windowClass->icon);
   desc.visible = false;
   desc.policy = PolicyOf(record);
-  CurrentBackend().createWindow(record.handle, desc);
+  if (Made made = CurrentBackend().createWindow(record.handle, desc); !made) {
+    ReportBackendRefusal("cannot make a window", made.reason());
+    return false;
+  }
+  User().windows.topLevels().push_back(record.handle);
+  BringToFront(record.handle);
+  record.surface = std::make_unique<Surface>();
+  record.surface->keepChangedPoints(true);  // for a display that draws the changes themselves
+  record.surface->resize(record.rect.width(), record.rect.height());
+  CoverOtherOutputs(record.handle);
+  return true;
 }
 
 void MarkDestroying(Window& record) {
@@ -125,7 +134,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     AttachChild(*record, *parentRecord);
   } else {
     record->rect = PlacementOf(*record);
-    AttachTopLevel(*record, parent);
+    if (!AttachTopLevel(*record, parent)) {
+      user.windows.erase(window);
+      return 0;
+    }
   }
   const int placedWidth = record->rect.width();
   const int placedHeight = record->rect.height();
@@ -161,8 +173,6 @@ BOOL DestroyWindow(HWND window) {
   if (topLevel) RefreshCursor();
   return TRUE;
 }
-
-BOOL IsWindow(HWND window) { return LookupWindow(window) != nullptr ? TRUE : FALSE; }
 
 namespace platform {
 

@@ -19,7 +19,6 @@ WindowPolicy ScreenCoverPolicy() {
   policy.frame = WindowFrame::FullScreen;
   policy.layer = StackingLayer::AboveAll;
   policy.grab = InputGrab::KeyboardAndPointer;
-  policy.coverOtherMonitors = true;
   return policy;
 }
 

@@ -2,8 +2,9 @@
 // when the window is made, and handed to the backend (see WindowPolicy).
 //
 // A topmost popup without a caption is the saver's kind of window: it fills
-// the primary monitor without a frame, stays above everything, holds the
-// keyboard and the pointer, and covers the other monitors in black. Every
+// the primary output without a frame, stays above everything and holds the
+// keyboard and the pointer (and the window system covers the other outputs
+// in black for it, output_covers.h). Every
 // other window has the desktop's frame and is modal for its owner; one owned
 // by a window above everything is above everything too and takes the
 // keyboard over while it is active, so that a dialog over the saver is seen

@@ -1,6 +1,7 @@
 #include "platform/user/window_tree.h"
 
 #include "platform/user/user_state.h"
+#include "platform/win16.h"
 
 namespace platform {
 
@@ -43,3 +44,5 @@ bool AcceptsInput(HWND window) {
 }
 
 }  // namespace platform
+
+BOOL IsWindow(HWND window) { return platform::LookupWindow(window) != nullptr ? TRUE : FALSE; }

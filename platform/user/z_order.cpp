@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/user/user_state.h"
+#include "platform/user/window_policy.h"
 #include "platform/user/window_tree.h"
 
 namespace platform {
@@ -16,11 +17,10 @@ bool IsOwnedBy(HWND window, HWND owner) {
   return false;
 }
 
+// The desktop's rule and ours are one: the window policy's.
 bool InTopmostBand(HWND window) {
-  for (Window* record = LookupWindow(window); record != nullptr; record = LookupWindow(record->owner)) {
-    if ((record->exStyle & WS_EX_TOPMOST) != 0) return true;
-  }
-  return false;
+  const Window* record = LookupWindow(window);
+  return record != nullptr && PolicyOf(*record).layer == StackingLayer::AboveAll;
 }
 
 void MoveToFrontOfBand(std::vector<HWND>& order, HWND window) {

@@ -1,6 +1,7 @@
-// The stacking of top-level windows, front to back: windows with
-// WS_EX_TOPMOST, and the windows they own, stay ahead of all others; a
-// window brought to the front takes its owned windows along in front of it.
+// The stacking of top-level windows, front to back: windows above
+// everything by their policy (window_policy.h: the saver's kind of window
+// and the windows it owns) stay ahead of all others; a window brought to the
+// front takes its owned windows along in front of it.
 #pragma once
 
 #include <vector>

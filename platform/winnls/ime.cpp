@@ -1,19 +1,22 @@
 #include "platform/backend/backend.h"
+#include "platform/core/state_slot.h"
 #include "platform/win16/winnls.h"
 #include "platform/winnls/ime_state.h"
 
 namespace platform {
 
 namespace {
-bool imeEnabled = true;
+StateSlot<ImeState> slot;
 
 void SwitchIme(bool enabled) {
-  imeEnabled = enabled;
+  slot.get().enabled = enabled;
   if (HasBackend()) CurrentBackend().setTextInput(enabled);
 }
 }  // namespace
 
-bool ImeEnabled() { return imeEnabled; }
+void AttachImeState(ImeState* state) { slot.attach(state); }
+
+bool ImeEnabled() { return slot.get().enabled; }
 
 void ResetImeState() { SwitchIme(true); }
 

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+// The state of WINNLS, a part of the platform's one state.
+struct ImeState {
+  bool enabled = true;
+};
+
+void AttachImeState(ImeState* state);
+
 bool ImeEnabled();
 
 // Back to the start state: on, and the backend's text input on with it when

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/backend/sdl_backend.h"
+#include "platform/gdi/font.h"
 #include "platform/kernel/resources.h"
 #include "platform/platform.h"
 #include "platform/ttf/ttf_rasterizer.h"

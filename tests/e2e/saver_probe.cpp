@@ -7,6 +7,7 @@
 
 #include "params/resource_strings.h"
 #include "platform/backend/sdl_backend.h"
+#include "platform/gdi/font.h"
 #include "platform/platform.h"
 #include "platform/ttf/ttf_rasterizer.h"
 #include "platform/win16.h"

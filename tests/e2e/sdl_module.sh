@@ -62,7 +62,7 @@ e2e_note "without its module quib /s ends with 2: $(cat "$E2E_TMP/saver.log")"
 # pipefail turns into a failure of the script.)
 echo 'not a shared object' >"$E2E_TMP/text"
 refused=(
-  "$build/libstale_sdl_module.so|is of version 0.0.0-stale, the program of"
+  "$build/libstale_sdl_module.so|is of build 0.0.0-stale, the program of"
   "$(ldconfig -p | awk '/libXau\.so\.6 .*x86-64/ && !found { print $NF; found = 1 }')|is not the program's SDL module"
   "$E2E_TMP/text|cannot load the SDL module"
 )

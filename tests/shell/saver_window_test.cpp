@@ -132,7 +132,6 @@ TEST_F(SaverWindow, CoversTheScreenAsATopmostPopupWithoutPointer) {
         EXPECT_EQ(policy.frame, platform::WindowFrame::FullScreen);
         EXPECT_EQ(policy.layer, platform::StackingLayer::AboveAll);
         EXPECT_EQ(policy.grab, platform::InputGrab::KeyboardAndPointer);
-        EXPECT_TRUE(policy.coverOtherMonitors);
         EXPECT_FALSE(session.backend().cursorVisible());
         EXPECT_EQ(session.activeWindow(), saverWindow);
         checked = true;

@@ -20,7 +20,6 @@
 #include "platform/backend/x11/x11_guard.h"
 #include "platform/backend/x11/x11_event_queue.h"
 #include "platform/backend/x11/x11_window.h"
-#include "platform/sdl_module/sdl_module_sound.h"
 
 namespace platform {
 
@@ -31,6 +30,31 @@ constexpr Milliseconds MIN_FRAME_GAP_MS = 10;
 constexpr int KEY_TEXT_SIZE = 32;
 constexpr unsigned char LATIN1_FIRST_NON_ASCII = 0x80;
 constexpr char SCREENSAVER_WINDOW_VARIABLE[] = "XSCREENSAVER_WINDOW";
+// The output that stands for the whole screen where monitors leave part of it unshown.
+constexpr std::uint32_t SCREEN_OUTPUT = 0xFFFFFFFFu;
+
+// Whether every point of the screen lies on a monitor: each cell of the grid
+// that the monitors' edges cut the screen into is on one or on none.
+bool ShownWhole(const Rect& screen, const std::vector<Rect>& monitors) {
+  std::vector<int> xs{screen.left, screen.right};
+  std::vector<int> ys{screen.top, screen.bottom};
+  for (const Rect& monitor : monitors) {
+    xs.insert(xs.end(), {std::clamp(monitor.left, screen.left, screen.right), std::clamp(monitor.right, screen.left, screen.right)});
+    ys.insert(ys.end(), {std::clamp(monitor.top, screen.top, screen.bottom), std::clamp(monitor.bottom, screen.top, screen.bottom)});
+  }
+  std::sort(xs.begin(), xs.end());
+  std::sort(ys.begin(), ys.end());
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+      if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;
+      const Rect cell{xs[i], ys[j], xs[i + 1], ys[j + 1]};
+      const bool shown = std::any_of(monitors.begin(), monitors.end(),
+                                     [&](const Rect& monitor) { return monitor.intersected(cell) == cell; });
+      if (!shown) return false;
+    }
+  }
+  return true;
+}
 
 // XLookupString gives Latin-1 bytes.
 std::string Latin1ToUtf8(const char* text, int length) {
@@ -60,17 +84,20 @@ std::optional<::Window> ScreenSaverWindow() {
 
 class X11Backend final : public Backend {
  public:
-  X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign);
+  X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign, std::unique_ptr<Sound> sound);
   X11Backend(const X11Backend&) = delete;
   X11Backend& operator=(const X11Backend&) = delete;
   ~X11Backend() override;
 
   int screenWidth() const override { return screenRect().width(); }
   int screenHeight() const override { return screenRect().height(); }
+  std::vector<Output> outputs() const override;
   Milliseconds now() override;
 
-  void createWindow(HWND window, const TopLevelDesc& desc) override;
+  Made createWindow(HWND window, const TopLevelDesc& desc) override;
   void destroyWindow(HWND window) override;
+  Made createCover(HWND window, const Output& output) override;
+  void destroyCover(HWND window, std::uint32_t outputId) override;
   void setWindowRect(HWND window, const Rect& screenRect) override;
   void setWindowTitle(HWND window, const std::string& titleUtf8) override;
   void showWindow(HWND window, bool visible) override;
@@ -85,22 +112,23 @@ class X11Backend final : public Backend {
   void setCursorVisible(bool visible) override;
   void setTextInput(bool enabled) override { textInput_ = enabled; }
 
-  bool playSound(const std::uint8_t* wave, std::size_t size) override { return sound_->play(wave, size); }
-  void stopSound() override { sound_->stop(); }
+  bool playSound(const std::uint8_t* wave, std::size_t size) override { return sound_ && sound_->play(wave, size); }
+  void stopSound() override {
+    if (sound_) sound_->stop();
+  }
 
  private:
   struct TopLevel {
     std::unique_ptr<X11Window> x;
     WindowPolicy policy;
     bool guarded = false;  // kept above everything, out of the window manager's hands
-    std::unique_ptr<X11Window> cover;  // black, over the rest of the screen
+    std::map<std::uint32_t, std::unique_ptr<X11Window>> covers;  // black, over other outputs, by output
   };
 
   Rect screenRect() const;
   TopLevel* find(HWND window);
   HWND handleOf(::Window xWindow) const;
   X11Window* windowOf(::Window xWindow);
-  void coverOtherMonitors(TopLevel& top);
   void followScreen();
   void remake(HWND window, X11Window& x);
   void applyCursor(X11Window& window) const;
@@ -138,15 +166,17 @@ class X11Backend final : public Backend {
   bool screenChanged_ = false;  // RandR said so; followed once the events that came with it are read
   HWND focused_ = 0;            // the window last given the keyboard focus
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  std::unique_ptr<Sound> sound_ = CreateSdlModuleSound();
+  std::unique_ptr<Sound> sound_;
 };
 
-X11Backend::X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign)
+X11Backend::X11Backend(std::unique_ptr<X11Display> display, std::unique_ptr<X11Window> foreign,
+                       std::unique_ptr<Sound> sound)
     : display_(std::move(display)),
       foreign_(std::move(foreign)),
       drawsIntoForeign_(foreign_ != nullptr),
       guard_(*display_),
-      blankCursor_(CreateBlankCursor(display_->get(), display_->root())) {
+      blankCursor_(CreateBlankCursor(display_->get(), display_->root())),
+      sound_(std::move(sound)) {
   if (foreign_) {
     WatchForeignWindow(foreign_->id());
   } else {
@@ -178,10 +208,23 @@ Rect X11Backend::screenRect() const {
   return display_->monitors().front();
 }
 
+// The monitors, and the whole screen as one more output when part of it
+// lies on no monitor (a screen grown by RandR before its monitors are), so
+// that what no monitor shows is covered too. Drawing into another
+// program's window, that window is the one output.
+std::vector<Output> X11Backend::outputs() const {
+  if (drawsIntoForeign_) return {Output{1, screenRect()}};
+  std::vector<Output> found;
+  for (const Rect& monitor : display_->monitors()) found.push_back({static_cast<std::uint32_t>(found.size() + 1), monitor});
+  const Rect screen = display_->screenBounds();
+  if (!ShownWhole(screen, display_->monitors())) found.push_back({SCREEN_OUTPUT, screen});
+  return found;
+}
+
 // Carries the window system's policy out. Drawing into another program's
 // window, the full-screen window is that window, and nothing is guarded
 // or grabbed: the program that owns the window owns the input.
-void X11Backend::createWindow(HWND window, const TopLevelDesc& desc) {
+Made X11Backend::createWindow(HWND window, const TopLevelDesc& desc) {
   const WindowPolicy& policy = desc.policy;
   const bool fullScreen = policy.frame == WindowFrame::FullScreen;
   TopLevel top;
@@ -189,7 +232,7 @@ void X11Backend::createWindow(HWND window, const TopLevelDesc& desc) {
   if (fullScreen && foreign_) {
     top.x = std::move(foreign_);
     windows_[window] = std::move(top);
-    return;
+    return Made::Done();
   }
   top.guarded = !drawsIntoForeign_ && policy.layer == StackingLayer::AboveAll;
   X11WindowOptions options;
@@ -203,16 +246,16 @@ void X11Backend::createWindow(HWND window, const TopLevelDesc& desc) {
   if (top.guarded) guard_.guard(top.x->id(), fullScreen);
   const bool pointer = policy.grab == InputGrab::KeyboardAndPointer;
   if (!drawsIntoForeign_ && (pointer || policy.grab == InputGrab::Keyboard)) guard_.hold(top.x->id(), pointer);
-  if (!drawsIntoForeign_ && policy.coverOtherMonitors) coverOtherMonitors(top);
   windows_[window] = std::move(top);
   if (desc.visible) showWindow(window, true);
+  return Made::Done();
 }
 
 void X11Backend::destroyWindow(HWND window) {
   auto it = windows_.find(window);
   if (it == windows_.end()) return;
   guard_.release(it->second.x->id());
-  if (it->second.cover) guard_.release(it->second.cover->id());
+  for (auto& [output, cover] : it->second.covers) guard_.release(cover->id());
   if (pendingFocus_ == window) pendingFocus_ = 0;
   if (focused_ == window) focused_ = 0;
   windows_.erase(it);
@@ -231,9 +274,9 @@ void X11Backend::showWindow(HWND window, bool visible) {
   if (!t) return;
   t->x->show(visible);
   if (t->guarded) guard_.shown(t->x->id(), visible);
-  if (t->cover) {
-    t->cover->show(visible);
-    guard_.shown(t->cover->id(), visible);
+  for (auto& [output, cover] : t->covers) {
+    cover->show(visible);
+    guard_.shown(cover->id(), visible);
   }
 }
 
@@ -459,7 +502,8 @@ void X11Backend::remake(HWND window, X11Window& x) {
 // The screen changed size, or its monitors did: each full-screen window
 // takes the primary monitor again (the window system hears of it as the
 // desktop moving and resizing it, so the saver starts its pattern afresh at
-// the new size), and each cover the rest of the screen.
+// the new size), and the window system hears that the outputs changed, so
+// that the covers follow them.
 void X11Backend::followScreen() {
   screenChanged_ = false;
   display_->refreshMonitors();
@@ -484,8 +528,8 @@ void X11Backend::followScreen() {
         pending_.push_back(event);
       }
     }
-    if (t.policy.coverOtherMonitors && !drawsIntoForeign_) coverOtherMonitors(t);
   }
+  pending_.push_back(InputEvent{.kind = EventKind::OutputsChanged});
 }
 
 // The window drawn into: a new size restarts the drawing in it, its end
@@ -551,7 +595,7 @@ void X11Backend::setCursorVisible(bool visible) {
   cursorHidden_ = !visible;
   for (auto& [handle, t] : windows_) {
     applyCursor(*t.x);
-    if (t.cover) applyCursor(*t.cover);
+    for (auto& [output, cover] : t.covers) applyCursor(*cover);
   }
 }
 
@@ -565,7 +609,10 @@ X11Backend::TopLevel* X11Backend::find(HWND window) {
 // Input on a cover counts as input on the window it belongs to.
 HWND X11Backend::handleOf(::Window xWindow) const {
   for (const auto& [handle, t] : windows_) {
-    if (t.x->id() == xWindow || (t.cover && t.cover->id() == xWindow)) return handle;
+    if (t.x->id() == xWindow) return handle;
+    for (const auto& [output, cover] : t.covers) {
+      if (cover->id() == xWindow) return handle;
+    }
   }
   return 0;
 }
@@ -573,45 +620,47 @@ HWND X11Backend::handleOf(::Window xWindow) const {
 X11Window* X11Backend::windowOf(::Window xWindow) {
   for (auto& [handle, t] : windows_) {
     if (t.x->id() == xWindow) return t.x.get();
-    if (t.cover && t.cover->id() == xWindow) return t.cover.get();
+    for (auto& [output, cover] : t.covers) {
+      if (cover->id() == xWindow) return cover.get();
+    }
   }
   return nullptr;
 }
 
-// What the primary monitor does not show of the screen (the other
-// monitors, and any part of the screen no monitor shows) is covered by one
-// black window under the saver's, as large as the screen; none is needed
-// when the primary monitor shows all of it. Called again when the screen
-// changes: the cover follows it.
-void X11Backend::coverOtherMonitors(TopLevel& top) {
-  const Rect screen = display_->screenBounds();
-  if (screen.intersected(display_->monitors().front()) == screen) {
-    if (top.cover) {
-      guard_.release(top.cover->id());
-      top.cover.reset();
-    }
-    return;
-  }
-  if (top.cover) {
-    top.cover->setRect(screen);
-    return;
-  }
+// A black window, guarded as its window is; guarded after it, it lies
+// below it where outputs overlap.
+Made X11Backend::createCover(HWND window, const Output& output) {
+  TopLevel* top = find(window);
+  if (top == nullptr) return Made::Refused("a cover for a window that does not exist");
+  if (top->covers.contains(output.id)) destroyCover(window, output.id);
   X11WindowOptions options;
-  options.screenRect = screen;
-  options.overrideRedirect = top.guarded;
+  options.screenRect = output.rect;
+  options.overrideRedirect = top->guarded;
   options.blackBackground = true;
-  top.cover = X11Window::Create(*display_, options);
-  applyCursor(*top.cover);
-  if (top.guarded) guard_.guard(top.cover->id(), true);
-  if (top.x->wanted()) {
-    top.cover->show(true);
-    if (top.guarded) guard_.shown(top.cover->id(), true);
+  std::unique_ptr<X11Window> cover = X11Window::Create(*display_, options);
+  applyCursor(*cover);
+  if (top->guarded) guard_.guard(cover->id(), true);
+  if (top->x->wanted()) {
+    cover->show(true);
+    if (top->guarded) guard_.shown(cover->id(), true);
   }
+  top->covers[output.id] = std::move(cover);
+  return Made::Done();
+}
+
+void X11Backend::destroyCover(HWND window, std::uint32_t outputId) {
+  TopLevel* top = find(window);
+  if (top == nullptr) return;
+  auto it = top->covers.find(outputId);
+  if (it == top->covers.end()) return;
+  guard_.release(it->second->id());
+  top->covers.erase(it);
 }
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::string* error) {
+std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::unique_ptr<Sound> sound,
+                                          std::string* error) {
   std::unique_ptr<X11Display> display = X11Display::Open(error);
   if (!display) return nullptr;
   std::unique_ptr<X11Window> foreign;
@@ -621,7 +670,7 @@ std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std:
     foreign = X11Window::Adopt(*display, id, error);
     if (!foreign) return nullptr;
   }
-  return std::make_unique<X11Backend>(std::move(display), std::move(foreign));
+  return std::make_unique<X11Backend>(std::move(display), std::move(foreign), std::move(sound));
 }
 
 bool X11BackendUsable() {
@@ -629,7 +678,5 @@ bool X11BackendUsable() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return display != nullptr && *display != '\0' && (wayland == nullptr || *wayland == '\0');
 }
-
-std::unique_ptr<Backend> CreateX11Backend(std::string* error) { return CreateX11Backend({}, error); }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// The backend of an X11 desktop, on Xlib alone (sound on SDL's audio, from
-// the SDL module once a sound is played).
+// The backend of an X11 desktop, on Xlib alone; it plays sounds through the
+// Sound it is given (the table of backends gives it SDL's audio, from the
+// SDL module once a sound is played).
 //
 // Own windows: the saver and every window in front of it (the password
 // prompt, its notice, message boxes, help) are kept out of the window
@@ -7,11 +8,12 @@
 // that another program unmaps or covers is shown and raised again at once,
 // one it moves, resizes or reparents is put back, one it destroys is made
 // again. While the saver lives it holds the keyboard and the pointer; keys
-// reach the window the window system activated. What the primary monitor
-// does not show of the screen is covered in black. When RandR changes the
-// screen, the saver's window takes the primary monitor again (reported as
-// Moved and Resized) and the cover the rest. Other windows are ordinary
-// desktop windows.
+// reach the window the window system activated. Its outputs are the
+// monitors, and the whole screen as one more while part of it lies on no
+// monitor, so that the covers the window system asks for leave nothing
+// shown. When RandR changes the screen, the saver's window takes the
+// primary monitor again (reported as Moved and Resized) and the outputs
+// are said to have changed. Other windows are ordinary desktop windows.
 //
 // Foreign window (a hack inside a screen saver daemon, or a preview): the
 // saver window is drawn into a window another program made, at that
@@ -28,6 +30,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/sound.h"
 #include "platform/backend/backend.h"
 
 namespace platform {
@@ -48,12 +51,11 @@ struct X11BackendOptions {
 // Drawing into a foreign window (a hack): the first full-screen window the
 // window system makes (the saver's) is that window; the screen's size is
 // its size. Run the saver as in /s mode; no input comes.
-std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::string* error);
+std::unique_ptr<Backend> CreateX11Backend(const X11BackendOptions& options, std::unique_ptr<Sound> sound,
+                                          std::string* error);
 
 // For the table of backends: whether an X display is named here and the
-// session is not a Wayland one (whose X server gives no global grab), and
-// the backend of our own windows.
+// session is not a Wayland one (whose X server gives no global grab).
 bool X11BackendUsable();
-std::unique_ptr<Backend> CreateX11Backend(std::string* error);
 
 }  // namespace platform

@@ -15,9 +15,12 @@ class RecordingBackend : public Backend {
  public:
   int screenWidth() const override { return 640; }
   int screenHeight() const override { return 480; }
+  std::vector<Output> outputs() const override { return {Output{1, {0, 0, 640, 480}}}; }
   Milliseconds now() override { return 0; }
-  void createWindow(HWND, const TopLevelDesc&) override {}
+  Made createWindow(HWND, const TopLevelDesc&) override { return Made::Done(); }
   void destroyWindow(HWND) override {}
+  Made createCover(HWND, const Output&) override { return Made::Done(); }
+  void destroyCover(HWND, std::uint32_t) override {}
   void setWindowRect(HWND, const Rect&) override {}
   void setWindowTitle(HWND, const std::string&) override {}
   void showWindow(HWND, bool) override {}

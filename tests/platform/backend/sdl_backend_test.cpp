@@ -55,7 +55,7 @@ TEST_F(SdlBackendTest, LeavesTheDesktopsScreenSaverOn) { EXPECT_TRUE(SDL_IsScree
 TEST_F(SdlBackendTest, WaitingEndsAtTheDeadline) {
   const Milliseconds deadline = backend_->now() + 20;
   Surface surface(32, 32, 0xFFFFFF);
-  backend_->createWindow(1, TopLevelDesc{{10, 10, 42, 42}, "Probe"});
+  ASSERT_TRUE(backend_->createWindow(1, TopLevelDesc{{10, 10, 42, 42}, "Probe"}));
   backend_->present(1, surface);
   while (backend_->waitEvent(deadline)) {
   }

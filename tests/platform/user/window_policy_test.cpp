@@ -11,8 +11,7 @@ namespace platform {
 
 void PrintTo(const WindowPolicy& p, std::ostream* out) {
   *out << "{frame " << static_cast<int>(p.frame) << ", dialog " << p.dialog << ", layer " << static_cast<int>(p.layer)
-       << ", grab " << static_cast<int>(p.grab) << ", modalFor " << p.modalFor << ", covers " << p.coverOtherMonitors
-       << "}";
+       << ", grab " << static_cast<int>(p.grab) << ", modalFor " << p.modalFor << "}";
 }
 
 }  // namespace platform
@@ -40,8 +39,7 @@ class WindowPolicyTest : public ::testing::Test {
 WindowPolicy ScreenCover() {
   return {.frame = WindowFrame::FullScreen,
           .layer = StackingLayer::AboveAll,
-          .grab = InputGrab::KeyboardAndPointer,
-          .coverOtherMonitors = true};
+          .grab = InputGrab::KeyboardAndPointer};
 }
 
 TEST_F(WindowPolicyTest, ATopmostPopupWithoutCaptionCoversTheScreensAndHoldsTheInput) {

@@ -1,8 +1,9 @@
 // Finding font files and turning their characters into glyph images: the
 // one service that fonts take from outside the window system. The program
-// installs an implementation (fontconfig and SDL2_ttf, platform/ttf); without
-// one, no font file is found, and fonts measure with the nominal half-width
-// cell and draw nothing.
+// installs an implementation (fontconfig and SDL2_ttf, platform/ttf) with
+// InstallGlyphRasterizer (platform/gdi/font.h); without one, no font file is
+// found, and fonts measure with the nominal half-width cell and draw
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -46,11 +47,5 @@ class GlyphRasterizer {
   virtual std::unique_ptr<GlyphFace> open(const std::string& file, int faceIndex, int points, int dpi,
                                           std::string* error) = 0;
 };
-
-// Replaces the installed rasterizer (null removes it); fonts found and opened
-// before are dropped, and found and opened again through the new one on next
-// use.
-void InstallGlyphRasterizer(std::unique_ptr<GlyphRasterizer> rasterizer);
-GlyphRasterizer* InstalledGlyphRasterizer();
 
 }  // namespace platform
