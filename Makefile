@@ -20,24 +20,30 @@ all: build
 
 build:
 	@scripts/install-deps build
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF >/dev/null
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUIB_BENCH=OFF >/dev/null
 	cmake --build build -j $(JOBS)
 
 run: build
 	./build/quib $(ARGS)
 
+# The tests run on gcc's sanitizer build; the tree is built once more with
+# clang, optimised, under the same warnings, and its unit tests run too.
 test:
 	@scripts/install-deps test
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_WERROR=ON -DQUIB_BENCH=OFF >/dev/null
 	cmake --build build-test -j $(JOBS)
+	cmake -S . -B build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+	  -DQUIB_WERROR=ON -DQUIB_BENCH=OFF >/dev/null
+	cmake --build build-clang -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQUIB_TSAN=ON -DQUIB_WERROR=ON -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF >/dev/null
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQUIB_TSAN=ON -DQUIB_WERROR=ON -DBUILD_TESTING=OFF -DQUIB_BENCH=OFF >/dev/null
 	cmake --build build-tsan -j $(JOBS) --target quib_tsan_tests
 	cd build-tsan && ctest --output-on-failure
+	cd build-clang && ctest --output-on-failure -j $(JOBS) -L unit
 
 bench:
 	@scripts/install-deps bench
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUIB_TESTS=OFF -DQUIB_BENCH=ON >/dev/null
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUIB_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target quib_bench quib
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-bench/quib_bench
 	bench/process.sh build-bench
@@ -45,7 +51,7 @@ bench:
 fuzz:
 	@scripts/install-deps fuzz
 	cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DQUIB_SANITIZE=ON -DQUIB_FUZZ=ON -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF >/dev/null
+	  -DQUIB_SANITIZE=ON -DQUIB_FUZZ=ON -DBUILD_TESTING=OFF -DQUIB_BENCH=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	tests/fuzz/run build-fuzz $(FUZZ_SECONDS)
 
@@ -63,4 +69,4 @@ deb: build
 	cd build && cpack -G DEB
 
 clean:
-	rm -rf build build-test build-tsan build-bench build-fuzz
+rm -rf build build-test build-tsan build-clang build-bench build-fuzz

@@ -142,7 +142,7 @@ bool AppendToList(const std::vector<Judgement>& found, std::FILE* listing) {
   }
   std::fprintf(listing, "added %d sets to quib.dat", added);
   if (added < static_cast<int>(sets.size()))
-    std::fprintf(listing, "; %zu did not fit: the list holds %d at most", sets.size() - added, MAX_PARAMETER_SETS);
+    std::fprintf(listing, "; %zu did not fit: the list holds %d at most", sets.size() - static_cast<std::size_t>(added), MAX_PARAMETER_SETS);
   std::fprintf(listing, "\n");
   return true;
 }
