@@ -6,7 +6,8 @@
 # `make fuzz` builds the fuzz targets with clang and libFuzzer and runs each
 # for FUZZ_SECONDS (tests/fuzz/run).
 # `make install` installs into PREFIX (under DESTDIR when set), `make
-# uninstall` removes what it installed, `make deb` makes a Debian package.
+# uninstall` with the same PREFIX and DESTDIR removes what that install put
+# there, `make deb` builds the Debian package of debian/ into build-deb/.
 JOBS   ?= $(shell nproc)
 ARGS   ?= /s
 PREFIX ?= /usr/local
@@ -55,18 +56,17 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	tests/fuzz/run build-fuzz $(FUZZ_SECONDS)
 
-# cmake lists every file it installs in build/install_manifest.txt (without
-# DESTDIR, which uninstall puts in front again).
+# Each install keeps its own list of the files it put there, which
+# uninstall reads (scripts/install-tree).
 install: build
-	cmake --install build --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" scripts/install-tree install build "$(PREFIX)"
 
 uninstall:
-	@[ -f build/install_manifest.txt ] || { echo "uninstall: nothing was installed from build/" >&2; exit 1; }
-	sed 's|^|$(DESTDIR)|' build/install_manifest.txt | xargs -r -d '\n' rm -f --
-	@echo "uninstall: removed the $$(grep -c '' build/install_manifest.txt) files listed in build/install_manifest.txt"
+	@DESTDIR="$(DESTDIR)" scripts/install-tree uninstall build "$(PREFIX)"
 
-deb: build
-	cd build && cpack -G DEB
+deb:
+	@scripts/install-deps package
+	JOBS=$(JOBS) scripts/build-deb build-deb
 
 clean:
-rm -rf build build-test build-tsan build-clang build-bench build-fuzz
+	rm -rf build build-test build-tsan build-clang build-bench build-fuzz build-deb

@@ -80,6 +80,23 @@ for section in 'EXIT STATUS' 'FILES' 'OPTIONS' 'PASSWORD LOCK'; do
 done
 e2e_note "quib.6 formats without warnings and carries '$version'"
 
+# Every manual page is mandoc -Tlint clean (style included), and its
+# standard sections come in the order of man-pages(7).
+command -v mandoc >/dev/null || e2e_fail "mandoc is not installed (scripts/install-deps test)"
+standard_order='NAME SYNOPSIS CONFIGURATION DESCRIPTION OPTIONS EXIT_STATUS RETURN_VALUE ERRORS ENVIRONMENT FILES
+  ATTRIBUTES VERSIONS STANDARDS HISTORY NOTES CAVEATS BUGS EXAMPLES AUTHORS REPORTING_BUGS COPYRIGHT SEE_ALSO'
+for page in "$root"/share/man/man*/*; do
+  mandoc -Tlint -W style "$page" >"$E2E_TMP/mandoc.log" 2>&1 || e2e_fail "mandoc -Tlint on $(basename "$page"): $(head -n 5 "$E2E_TMP/mandoc.log")"
+  last=-1
+  for section in $(sed -n 's/^\.SH "\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' "$page" | tr ' ' _); do
+    rank=$(tr -s ' \n' '\n' <<<"$standard_order" | grep -nx "$section" | cut -d: -f1 || true)
+    [ -n "$rank" ] || continue
+    [ "$rank" -gt "$last" ] || e2e_fail "$(basename "$page"): section ${section//_/ } is out of man-pages(7) order"
+    last=$rank
+  done
+done
+e2e_note "every manual page is mandoc -Tlint clean, its sections in man-pages(7) order"
+
 # The wallpaper tools, where the build has them, come with their manual pages.
 for tool in quib-wallpaper quib-explore; do
   [ -x "$build/$tool" ] || continue
