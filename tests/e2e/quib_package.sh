@@ -60,7 +60,8 @@ e2e_note "it depends on: $depends"
 dpkg-deb -c "$deb" | awk '{ if ($7 == "->") print $6, $7, $8; else print $6 }' >"$E2E_TMP/contents"
 for file in ./usr/bin/quib ./usr/bin/quib-wallpaper ./usr/bin/quib-explore "./usr/lib/$multiarch/quib/quib-sdl.so" \
   ./usr/share/xscreensaver/config/quib.xml ./usr/share/man/man6/quib.6.gz ./usr/share/man/man1/quib-wallpaper.1.gz \
-  ./usr/share/applications/quib.desktop ./usr/share/icons/hicolor/256x256/apps/quib.png \
+  ./usr/share/applications/quib.desktop ./usr/share/metainfo/org.example.quib.metainfo.xml \
+  ./usr/share/icons/hicolor/16x16/apps/quib.png ./usr/share/icons/hicolor/256x256/apps/quib.png \
   ./usr/share/doc/quib/copyright ./usr/share/doc/quib/changelog.gz; do
   grep -q "^$file\$" "$E2E_TMP/contents" || e2e_fail "the package lacks $file"
 done
