@@ -9,7 +9,7 @@
 # same bytes. The packaged program, unpacked, shows its dialog and draws as
 # the saver.
 #
-# Two package builds at -j4: about four minutes (label package).
+# Two package builds at -j4: about three minutes here (label package).
 set -euo pipefail
 build=${1:?usage: quib_package.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
