@@ -4,31 +4,44 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "shell/entry.h"
 
 namespace {
 
-enum class OptionId { Help, Version, Root, WindowId, PointsPerPattern, PointsPerTick, Sound, NoSound };
+enum class OptionId { Help, Version, Root, WindowId, PointsPerPattern, PointsPerTick, Sound, NoSound, Display, Ignored };
 
 struct Option {
   std::string_view name;  // without its dashes
   OptionId id;
   bool takesValue;
-  bool hack;  // only for drawing into a given window
 };
 
 constexpr Option OPTIONS[] = {
-    {"help", OptionId::Help, false, false},
-    {"h", OptionId::Help, false, false},
-    {"version", OptionId::Version, false, false},
-    {"root", OptionId::Root, false, true},
-    {"window-id", OptionId::WindowId, true, true},
-    {"points-per-pattern", OptionId::PointsPerPattern, true, true},
-    {"points-per-tick", OptionId::PointsPerTick, true, true},
-    {"sound", OptionId::Sound, false, true},
-    {"no-sound", OptionId::NoSound, false, true},
+    {"help", OptionId::Help, false},
+    {"h", OptionId::Help, false},
+    {"version", OptionId::Version, false},
+    {"root", OptionId::Root, false},
+    {"window-id", OptionId::WindowId, true},
+    {"points-per-pattern", OptionId::PointsPerPattern, true},
+    {"points-per-tick", OptionId::PointsPerTick, true},
+    {"sound", OptionId::Sound, false},
+    {"no-sound", OptionId::NoSound, false},
+    // The options every XScreenSaver hack takes through the collection's
+    // common code, so that a programs: line written for another hack runs:
+    // the display is honoured, the rest mean nothing here.
+    {"display", OptionId::Display, true},
+    {"fps", OptionId::Ignored, false},
+    {"no-fps", OptionId::Ignored, false},
+    {"mono", OptionId::Ignored, false},
+    {"install", OptionId::Ignored, false},
+    {"noinstall", OptionId::Ignored, false},
+    {"visual", OptionId::Ignored, true},
 };
+
+// Ends the options; a first "--" hands the words after it to SaverMain.
+constexpr std::string_view END_OF_OPTIONS = "--";
 
 // The settings dialog keeps both numbers as unsigned 16-bit values and takes
 // 0 for "no number".
@@ -56,9 +69,54 @@ Word Recognise(const std::string& argument) {
   return {};
 }
 
+// A long option's form: two dashes and a name. Such a word is never taken as
+// a Windows command line (those are "/x" or "-x" words), so that a mistyped
+// option is reported instead of opening the settings dialog.
+bool LooksLikeLongOption(std::string_view argument) {
+  return argument.size() > END_OF_OPTIONS.size() && argument.substr(0, 2) == END_OF_OPTIONS;
+}
+
+// Whether the words before the first "--" are read as options.
 bool AnyOption(const std::vector<std::string>& arguments) {
-  return std::any_of(arguments.begin(), arguments.end(),
-                     [](const std::string& argument) { return Recognise(argument).option != nullptr; });
+  const auto end = std::find(arguments.begin(), arguments.end(), END_OF_OPTIONS);
+  return std::any_of(arguments.begin(), end, [](const std::string& argument) {
+    return Recognise(argument).option != nullptr || LooksLikeLongOption(argument);
+  });
+}
+
+// The edit distance of two short words (insertions, deletions, changes).
+std::size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// " (did you mean --NAME?)" for the option nearest a mistyped one (within
+// two edits, one for a name of three letters or fewer); empty when none is
+// that near or the word is no option at all.
+std::string Suggestion(std::string_view argument) {
+  if (argument.empty() || argument[0] != '-') return "";
+  std::string_view name = argument.substr(std::min(argument.find_first_not_of('-'), argument.size()));
+  name = name.substr(0, name.find('='));
+  const Option* nearest = nullptr;
+  std::size_t best = name.size() > 3 ? 3 : 2;
+  for (const Option& option : OPTIONS) {
+    const std::size_t distance = Distance(name, option.name);
+    if (option.name.size() > 1 && distance < best) {
+      best = distance;
+      nearest = &option;
+    }
+  }
+  return nearest == nullptr ? "" : " (did you mean --" + std::string(nearest->name) + "?)";
 }
 
 std::string Joined(const std::vector<std::string>& arguments) {
@@ -107,14 +165,20 @@ class Parser {
   explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
   CommandLine parse() {
-    while (next_ < arguments_.size() && result_.error.empty()) take(arguments_[next_++]);
+    while (next_ < arguments_.size() && result_.error.empty()) {
+      const std::string& argument = arguments_[next_++];
+      if (argument == END_OF_OPTIONS) break;
+      take(argument);
+    }
+    if (result_.error.empty() && next_ < arguments_.size())
+      fail("no arguments are taken after the options: " + arguments_[next_]);
     if (!result_.error.empty()) {
       result_.mode = RunMode::UsageError;
     } else if (help_) {
       result_.mode = RunMode::Help;
     } else if (version_) {
       result_.mode = RunMode::Version;
-    } else if (hack_ && !targetGiven_) {
+    } else if (!targetGiven_) {
       fail("a window to draw into is needed: --root or --window-id ID");
       result_.mode = RunMode::UsageError;
     } else {
@@ -130,9 +194,8 @@ class Parser {
 
   void take(const std::string& argument) {
     const Word word = Recognise(argument);
-    if (word.option == nullptr) return fail("unknown option: " + argument);
+    if (word.option == nullptr) return fail("unknown option: " + argument + Suggestion(argument));
     const Option& option = *word.option;
-    hack_ = hack_ || option.hack;
     std::string value;
     if (option.takesValue) {
       if (word.inlineValue) {
@@ -179,6 +242,12 @@ class Parser {
       case OptionId::NoSound:
         result_.overrides.switchSound = 0;
         break;
+      case OptionId::Display:
+        if (value.empty()) return fail(argument + " needs a display name");
+        result_.display = value;
+        break;
+      case OptionId::Ignored:
+        break;
     }
   }
 
@@ -187,13 +256,13 @@ class Parser {
   CommandLine result_;
   bool help_ = false;
   bool version_ = false;
-  bool hack_ = false;
   bool targetGiven_ = false;
 };
 
 constexpr char USAGE[] = R"(Usage: quib [/s | /c]
+       quib -- TEXT
        quib --root | --window-id ID [--points-per-pattern N] [--points-per-tick N]
-            [--sound | --no-sound]
+            [--sound | --no-sound] [--display NAME]
        quib /s --window
        quib --help | --version
 
@@ -217,8 +286,14 @@ Options for --root and --window-id, for this run only (quib.ini is not written):
   --points-per-pattern N  points per pattern, in thousands (1 to 65535)
   --points-per-tick N     points drawn per timer tick (1 to 65535)
   --sound, --no-sound     sound the switch to the next pattern, or not
-Options take one dash or two. When drawing into a given window QUIB reads no
-input and asks for no password: the screen saver daemon owns input and locking.
+  --display NAME          the X display to draw on, instead of $DISPLAY
+  --fps, --no-fps, --mono, --install, --noinstall, --visual V
+                          taken as every XScreenSaver hack takes them; they
+                          change nothing here
+Options take one dash or two, and a value as the next argument or after "=";
+"--" ends them, and "quib -- TEXT" hands TEXT to the Windows command line.
+When drawing into a given window QUIB reads no input and asks for no
+password: the screen saver daemon owns input and locking.
 
 Signals: SIGTERM and SIGINT end every mode at once, by that signal. SIGHUP
 (the terminal closed) and SIGPIPE do not end the saver.
@@ -229,12 +304,17 @@ Files, in ${XDG_CONFIG_HOME:-~/.config}/quib/:
 
 Exit status:
   0  normal end, also after the settings dialog (OK or Cancel)
-  1  an unknown option or a bad value
+  1  an unknown option or a bad value, said on standard error
   2  no display, no Japanese font, or no window to draw into; also when the
      display goes away while it runs
 )";
 
 CommandLine ParseArguments(const std::vector<std::string>& arguments) {
+  if (!arguments.empty() && arguments.front() == END_OF_OPTIONS) {
+    CommandLine windows;
+    windows.windowsCommandLine = Joined({arguments.begin() + 1, arguments.end()});
+    return windows;
+  }
   if (!AnyOption(arguments)) {
     CommandLine windows;
     windows.windowsCommandLine = Joined(arguments);

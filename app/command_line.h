@@ -5,8 +5,10 @@
 // into, with settings for this run only. A command line with any of these
 // options is read as options throughout (one dash or two, "--name value" or
 // "--name=value"), and an argument that is none of them is an error, as in
-// XScreenSaver's own hacks. --window, with the saver's command line, shows
-// the saver in an ordinary window for development (inWindow).
+// XScreenSaver's own hacks; so is any "--word", which is never a Windows
+// command line. "--" ends the options; first, it hands the words after it to
+// SaverMain. --window, with the saver's command line, shows the saver in an
+// ordinary window for development (inWindow).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,7 @@ struct CommandLine {
   std::string windowsCommandLine;  // the arguments joined with single blanks
   HackWindow hackWindow;
   SettingOverrides overrides;
+  std::string display;  // --display: the X display instead of $DISPLAY, or empty
   std::string error;  // UsageError: what was wrong, without the program's name
   // "/s --window": the saver in an ordinary window of the desktop, without
   // grabs, covers or lock, so that it can be watched and debugged.

@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quib: %s\n\n%s", commandLine.error.c_str(), UsageText().c_str());
       return BAD_COMMAND_LINE;
     case RunMode::Hack:
+      // --display names the display as $DISPLAY would, for Xlib and SDL alike.
+      if (!commandLine.display.empty()) ::setenv("DISPLAY", commandLine.display.c_str(), 1);
       return RunHack(commandLine);
     case RunMode::Windows:
       break;

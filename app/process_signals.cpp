@@ -11,10 +11,12 @@ namespace {
 // the default whenever it is not told otherwise.
 void EndBySignal(int signal) { std::raise(signal); }
 
-void Handle(int signal, void (*handler)(int), int flags) {
+// The flags are unsigned as the SA_ constants are (SA_RESETHAND is the top
+// bit); sa_flags holds them as an int.
+void Handle(int signal, void (*handler)(int), unsigned flags) {
   struct sigaction action = {};
   action.sa_handler = handler;
-  action.sa_flags = flags;
+  action.sa_flags = static_cast<int>(flags);
   sigemptyset(&action.sa_mask);
   sigaction(signal, &action, nullptr);
 }
@@ -26,6 +28,6 @@ void InstallProcessSignals(SignalRule rule) {
   // of a program run in the background.
   Handle(SIGTERM, EndBySignal, SA_RESETHAND);
   Handle(SIGINT, EndBySignal, SA_RESETHAND);
-  Handle(SIGPIPE, SIG_IGN, 0);
-  if (rule == SignalRule::Saver) Handle(SIGHUP, SIG_IGN, 0);
+  Handle(SIGPIPE, SIG_IGN, 0u);
+  if (rule == SignalRule::Saver) Handle(SIGHUP, SIG_IGN, 0u);
 }

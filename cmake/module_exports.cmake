@@ -3,9 +3,10 @@
 # From a shared module's dynamic symbols, what the program that loads it
 # must give it: EXPORTS, a dynamic list (ld --dynamic-list) of every symbol
 # the module leaves undefined and of its weak definitions (the program
-# exports those of them it defines), and KEPT, linker options
-# (--undefined=SYMBOL) that make the program keep the definitions of the
-# undefined ones from its static libraries. Symbols that no library of the
+# exports those of them it defines), and KEPT, a response file for the
+# compiler driver (gcc's and clang's alike) of -Wl,--undefined=SYMBOL
+# options that make the program keep the definitions of the undefined ones
+# from its static libraries. Symbols that no library of the
 # program defines (SDL's, for one) stay out of the program.
 execute_process(COMMAND ${NM} --dynamic --format=posix ${MODULE}
   OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
@@ -23,7 +24,7 @@ foreach(line ${lines})
   set(type ${CMAKE_MATCH_3})
   if(type STREQUAL "U")
     string(APPEND exported "  \"${name}\";\n")
-    string(APPEND kept "--undefined=${name}\n")
+    string(APPEND kept "-Wl,--undefined=${name}\n")
   elseif(type MATCHES "^[WVu]$")
     string(APPEND exported "  \"${name}\";\n")
   endif()

@@ -28,5 +28,5 @@ add_custom_command(OUTPUT ${sdl_module_exports} ${sdl_module_kept}
   COMMENT "Listing what the program exports to ${QUIB_SDL_MODULE_FILE}")
 add_custom_target(quib_sdl_module_exports DEPENDS ${sdl_module_exports} ${sdl_module_kept})
 add_dependencies(quib quib_sdl_module_exports)
-target_link_options(quib PRIVATE LINKER:--dynamic-list=${sdl_module_exports} LINKER:@${sdl_module_kept})
+target_link_options(quib PRIVATE LINKER:--dynamic-list=${sdl_module_exports} @${sdl_module_kept})
 set_property(TARGET quib APPEND PROPERTY LINK_DEPENDS ${sdl_module_exports} ${sdl_module_kept})

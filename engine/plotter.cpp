@@ -26,7 +26,7 @@ constexpr BYTE Component(int colourIndex, int bit) {
 constexpr std::array<COLORREF, LAST_COLOUR + 1> MakeColourTable() {
   std::array<COLORREF, LAST_COLOUR + 1> table{};
   for (int i = 0; i <= LAST_COLOUR; ++i)
-    table[i] = RGB(Component(i, RED_BIT), Component(i, GREEN_BIT), Component(i, BLUE_BIT));
+    table[static_cast<std::size_t>(i)] = RGB(Component(i, RED_BIT), Component(i, GREEN_BIT), Component(i, BLUE_BIT));
   return table;
 }
 
@@ -77,7 +77,7 @@ inline bool Step(PlotState& state, const ParameterSet& set, PIXELPOINT& pixel) {
     const std::int16_t py = Wrap16(ty + state.offsetY);
     if (state.left <= px && px < state.right && state.top <= py && py < state.bottom) {
       AdvanceColour(state);
-      pixel = {px, py, COLOUR_TABLE[state.colourIndex]};
+      pixel = {px, py, COLOUR_TABLE[static_cast<std::size_t>(state.colourIndex)]};
       drawn = true;
     }
   }
@@ -92,7 +92,7 @@ constexpr UINT PIXEL_BATCH = 512;
 
 COLORREF PlotColour(int colourIndex) {
   if (colourIndex < 0 || colourIndex > LAST_COLOUR) return 0;
-  return COLOUR_TABLE[colourIndex];
+  return COLOUR_TABLE[static_cast<std::size_t>(colourIndex)];
 }
 
 bool TruncateToPixel(double v, std::int16_t& pixel) {

@@ -6,7 +6,7 @@ ResourceStrings resourceStrings;
 
 namespace {
 
-template <int Size>
+template <std::size_t Size>
 void LoadInto(UINT id, char (&field)[Size]) {
   LoadString(programInstance, id, field, Size);
 }

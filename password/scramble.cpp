@@ -6,10 +6,10 @@ namespace {
 
 constexpr std::array<bool, 256> MakeScrambleCharacters() {
   std::array<bool, 256> allowed{};
-  for (int b = 0x21; b <= 0x7E; ++b) allowed[b] = true;
+  for (std::size_t b = 0x21; b <= 0x7E; ++b) allowed[b] = true;
   allowed['='] = allowed['['] = allowed[']'] = false;
   allowed[0x91] = allowed[0x92] = true;
-  for (int b = 0xA0; b <= 0xFF; ++b) allowed[b] = true;
+  for (std::size_t b = 0xA0; b <= 0xFF; ++b) allowed[b] = true;
   return allowed;
 }
 

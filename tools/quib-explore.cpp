@@ -20,8 +20,10 @@
 
 namespace {
 
-constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_USAGE = 2;
+// The statuses of quib itself: 1 for a bad command line, 2 for work that
+// could not be done.
+constexpr int EXIT_USAGE = 1;
+constexpr int EXIT_FAILED = 2;
 
 constexpr double MAX_SECONDS = 24 * 3600;
 constexpr int MAX_COUNT = MAX_PARAMETER_SETS;
@@ -36,7 +38,27 @@ constexpr std::chrono::milliseconds PROGRESS_POLL{200};
 
 const char USAGE[] =
     "usage: quib-explore [--seconds S] [--count N] [--seed K] [--candidates N] [--threads N]\n"
-    "                    [--append] [--quiet] [-o sheet.png]\n";
+    "                    [--append] [--quiet] [-o sheet.png]\n"
+    "       quib-explore --help | --version\n";
+
+const char OPTIONS_HELP[] =
+    "\n"
+    "Searches new parameter sets for the QUIB screen saver.\n"
+    "\n"
+    "  --seconds S      the time allowed (above 0, up to a day); default 60\n"
+    "  --count N        the sets wanted, 1 to 254; default 24\n"
+    "  --seed K         the seed of the candidates' sequence (0 to 2^53 - 1); default 1\n"
+    "  --candidates N   judge at most N candidates; default no limit but the time\n"
+    "  --threads N      threads; default one per core\n"
+    "  --append         add the sets found to quib.dat (never beyond 254 sets)\n"
+    "  --quiet, -q      no progress line on standard error\n"
+    "  -o sheet.png     a contact sheet of the sets found, or - for standard output\n"
+    "  --help, -h       this help\n"
+    "  --version        the version\n"
+    "Options take a value as the next word or after \"=\".\n"
+    "\n"
+    "Exit status: 0 on success, 1 for a bad command line, 2 when the sheet or the\n"
+    "list could not be written.\n";
 
 struct Options {
   ExploreJob job;
@@ -70,7 +92,10 @@ Options ParseOptions(int argc, char** argv) {
     } else if (option == "-o" || option == "--output") {
       o.sheet = args.value(option);
     } else if (option == "--help" || option == "-h") {
-      std::fputs(USAGE, stdout);
+      std::printf("%s%s", USAGE, OPTIONS_HELP);
+      std::exit(0);
+    } else if (option == "--version") {
+      std::printf("quib-explore %s\n", QUIB_VERSION);
       std::exit(0);
     } else {
       throw UsageError("unknown option '" + option + "'");
@@ -142,7 +167,7 @@ bool AppendToList(const std::vector<Judgement>& found, std::FILE* listing) {
   }
   std::fprintf(listing, "added %d sets to quib.dat", added);
   if (added < static_cast<int>(sets.size()))
-    std::fprintf(listing, "; %zu did not fit: the list holds %d at most", sets.size() - added, MAX_PARAMETER_SETS);
+    std::fprintf(listing, "; %zu did not fit: the list holds %d at most", sets.size() - static_cast<std::size_t>(added), MAX_PARAMETER_SETS);
   std::fprintf(listing, "\n");
   return true;
 }
@@ -177,7 +202,7 @@ int main(int argc, char** argv) {
     platform::StopPlatform();
     return status;
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "quib-explore: %s\n%s", e.what(), USAGE);
+    std::fprintf(stderr, "quib-explore: %s\n%s(quib-explore --help describes every option)\n", e.what(), USAGE);
     return EXIT_USAGE;
   }
 }

@@ -25,8 +25,10 @@
 
 namespace {
 
-constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_USAGE = 2;
+// The statuses of quib itself: 1 for a bad command line, 2 for work that
+// could not be done.
+constexpr int EXIT_USAGE = 1;
+constexpr int EXIT_FAILED = 2;
 
 constexpr PictureSize DEFAULT_SIZE = {1920, 1080};
 constexpr PictureSize DEFAULT_TILE_SIZE = {320, 180};
@@ -45,7 +47,33 @@ const char USAGE[] =
     "usage: quib-wallpaper [--set N | --params SCALE,A,B,C] [--size WxH] [--points N]\n"
     "                      [--style density|saver] [--colour gradient|saver] [--threads N]\n"
     "                      [--quiet] -o FILE.png\n"
-    "       quib-wallpaper --gallery [--size WxH] [--columns N] [--points N] [--style ...] -o FILE.png\n";
+    "       quib-wallpaper --gallery [--size WxH] [--columns N] [--points N] [--style ...] -o FILE.png\n"
+    "       quib-wallpaper --help | --version\n";
+
+const char OPTIONS_HELP[] =
+    "\n"
+    "Draws a QUIB pattern, or all of them, as a PNG picture.\n"
+    "\n"
+    "  --set N              set N of the saver's list (quib.dat, else the built-in sets); default 1\n"
+    "  --params SCALE,A,B,C a set given by its four numbers (the scale not 0)\n"
+    "  --size WxH           the picture's size, sides 16 to 8192; default 1920x1080 (320x180 a tile)\n"
+    "  --points N           orbit points: density 10^9 by default (2*10^7 a tile), at most 10^12;\n"
+    "                       saver: the saver's points per pattern, at most 2147483647\n"
+    "  --style density      how many points land on each pixel, on a log scale (the default)\n"
+    "  --style saver        exactly the pixels the saver shows after N points\n"
+    "  --colour gradient    density from black through blue, violet and orange (the default)\n"
+    "  --colour saver       density in the saver's fourteen colours along the orbits\n"
+    "  --threads N          threads for density pictures; default one per core\n"
+    "  --gallery            every set of the list, each a numbered tile of --size\n"
+    "  --columns N          tiles to a row of the gallery; default 6\n"
+    "  --quiet, -q          no progress bar on standard error\n"
+    "  -o FILE.png          the picture's file, or - for standard output (not a terminal)\n"
+    "  --help, -h           this help\n"
+    "  --version            the version\n"
+    "Options take a value as the next word or after \"=\".\n"
+    "\n"
+    "Exit status: 0 when the picture was written, 1 for a bad command line, 2 when\n"
+    "the picture could not be written.\n";
 
 enum class Style { DENSITY, SAVER };
 
@@ -96,7 +124,10 @@ Options ParseOptions(int argc, char** argv) {
     } else if (option == "-o" || option == "--output") {
       o.output = args.value(option);
     } else if (option == "--help" || option == "-h") {
-      std::fputs(USAGE, stdout);
+      std::printf("%s%s", USAGE, OPTIONS_HELP);
+      std::exit(0);
+    } else if (option == "--version") {
+      std::printf("quib-wallpaper %s\n", QUIB_VERSION);
       std::exit(0);
     } else {
       throw UsageError("unknown option '" + option + "'");
@@ -191,7 +222,7 @@ int main(int argc, char** argv) {
     platform::StopPlatform();
     return status;
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "quib-wallpaper: %s\n%s", e.what(), USAGE);
+    std::fprintf(stderr, "quib-wallpaper: %s\n%s(quib-wallpaper --help describes every option)\n", e.what(), USAGE);
     return EXIT_USAGE;
   }
 }

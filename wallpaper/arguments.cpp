@@ -24,13 +24,34 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 Arguments::Arguments(int argc, char** argv) : words_(argv + 1, argv + argc) {}
 
+void Arguments::refuseUnreadValue() {
+  if (inlineValue_) throw UsageError(lastOption_ + " takes no value: '" + lastOption_ + "=" + *inlineValue_ + "'");
+}
+
+bool Arguments::done() {
+  refuseUnreadValue();
+  return next_ >= words_.size();
+}
+
 std::string Arguments::option() {
   if (done()) throw UsageError("an option is missing");
-  return words_[next_++];
+  std::string word = words_[next_++];
+  const std::size_t equals = word.find('=');
+  if (word.starts_with("--") && equals != std::string::npos) {
+    inlineValue_ = word.substr(equals + 1);
+    word.resize(equals);
+  }
+  lastOption_ = word;
+  return word;
 }
 
 std::string Arguments::value(const std::string& option) {
-  if (done()) throw UsageError(option + " needs a value");
+  if (inlineValue_) {
+    std::string value = *inlineValue_;
+    inlineValue_.reset();
+    return value;
+  }
+  if (next_ >= words_.size()) throw UsageError(option + " needs a value");
   return words_[next_++];
 }
 

@@ -1,9 +1,11 @@
-// Reading the tools' command lines: options with values, numbers, sizes and
-// parameter sets. Anything malformed throws UsageError with a message that
-// names the option; the tools answer it with status 2.
+// Reading the tools' command lines: options with values ("--name value" or
+// "--name=value"), numbers, sizes and parameter sets. Anything malformed
+// throws UsageError with a message that names the option; the tools answer
+// it with status 1, as quib does.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,15 +26,23 @@ class Arguments {
  public:
   Arguments(int argc, char** argv);
 
-  bool done() const { return next_ >= words_.size(); }
-  // The next word (an option name); throws when there is none.
+  // Whether every word was read; throws when the option just read was
+  // given a value after "=" that it does not take.
+  bool done();
+  // The next option's name ("--name" of "--name=value"); throws when there
+  // is none, or when the option before it was given a value it did not take.
   std::string option();
-  // The value that follows the option just read; throws when it is missing.
+  // The value of the option just read: after its "=", or the next word;
+  // throws when it is missing.
   std::string value(const std::string& option);
 
  private:
+  void refuseUnreadValue();
+
   std::vector<std::string> words_;
   std::size_t next_ = 0;
+  std::string lastOption_;
+  std::optional<std::string> inlineValue_;  // after "=" of the option just read, until value() takes it
 };
 
 // Whole numbers within [low, high], in decimal, with an optional exponent

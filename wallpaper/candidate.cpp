@@ -60,7 +60,7 @@ struct Raster {
   Raster(const ParameterSet& set, int width, int height)
       : w(width), h(height), placement(PlacePattern(set, static_cast<std::int16_t>(width),
                                                     static_cast<std::int16_t>(height))),
-        counts(static_cast<std::size_t>(width) * height, 0) {}
+        counts(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
 
   int cellOf(const OrbitPoint& p) const {
     const double u = p.x * placement.scaleX + 0.5 + placement.offsetX;

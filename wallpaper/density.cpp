@@ -54,7 +54,7 @@ class ColourField {
  public:
   ColourField(int cellsWide, int cellsHigh)
       : width_((cellsWide >> COLOUR_SHIFT) + 1), height_((cellsHigh >> COLOUR_SHIFT) + 1),
-        sums_(static_cast<std::size_t>(width_) * height_ * 3, 0) {}
+        sums_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3, 0) {}
 
   void add(std::uint32_t u, std::uint32_t v, const std::array<std::uint32_t, 3>& rgb) {
     std::uint64_t* cell = &sums_[((v >> COLOUR_SHIFT) * static_cast<std::size_t>(width_) + (u >> COLOUR_SHIFT)) * 3];
@@ -79,7 +79,7 @@ class ColourField {
 Rgb ColourField::mean(int cx, int cy) const {
   cx = std::clamp(cx, 0, width_ - 1);
   cy = std::clamp(cy, 0, height_ - 1);
-  const std::uint64_t* cell = &sums_[(static_cast<std::size_t>(cy) * width_ + cx) * 3];
+  const std::uint64_t* cell = &sums_[static_cast<std::size_t>(cy * width_ + cx) * 3];
   const double top = static_cast<double>(std::max({cell[0], cell[1], cell[2]}));
   if (top == 0) return {0, 0, 0};
   return {static_cast<float>(static_cast<double>(cell[0]) / top), static_cast<float>(static_cast<double>(cell[1]) / top),
@@ -97,7 +97,7 @@ Rgb ColourField::colourAt(double u, double v) const {
   const std::array<float, 4> weights = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
   Rgb c{0, 0, 0};
   float total = 0;
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     if (corners[i].r + corners[i].g + corners[i].b == 0) continue;  // no points: no hue to spread
     c.r += corners[i].r * weights[i];
     c.g += corners[i].g * weights[i];
@@ -157,7 +157,7 @@ struct OrbitRunner {
   DensityHistogram::Scratch scratch;
 
   // The cell of lane k's point (OFF_PICTURE when outside), and its next point.
-  std::uint32_t cellAndStep(LaneGroup& g, int k) const {
+  std::uint32_t cellAndStep(LaneGroup& g, std::size_t k) const {
     const double x = g.x[k];
     const double y = g.y[k];
     const double u = x * map.scaleU + map.offsetU;
@@ -178,7 +178,7 @@ struct OrbitRunner {
       std::uint32_t* cell = block.data();
       used = static_cast<std::size_t>(rows) * ORBIT_LANES;
       for (std::int64_t i = 0; i < rows; ++i, cell += ORBIT_LANES)
-        for (int k = 0; k < ORBIT_LANES; ++k) cell[k] = cellAndStep(g, k);
+        for (std::size_t k = 0; k < ORBIT_LANES; ++k) cell[k] = cellAndStep(g, k);
       for (std::int64_t& left : g.left) left -= rows;
       steps -= rows;
       finishBlock(g, rows * ORBIT_LANES);
@@ -193,7 +193,7 @@ struct OrbitRunner {
         finishBlock(g, steps);
         steps = 0;
       }
-      for (int k = 0; k < ORBIT_LANES; ++k) {
+      for (std::size_t k = 0; k < ORBIT_LANES; ++k) {
         const bool live = g.left[k] > 0;
         block[used++] = live ? cellAndStep(g, k) : DensityHistogram::OFF_PICTURE;
         g.left[k] -= live ? 1 : 0;
@@ -227,8 +227,8 @@ struct OrbitRunner {
 
   void runGroup(int group) {
     LaneGroup g;
-    for (int k = 0; k < ORBIT_LANES; ++k) {
-      const int orbit = group * ORBIT_LANES + k;
+    for (std::size_t k = 0; k < ORBIT_LANES; ++k) {
+      const int orbit = group * ORBIT_LANES + static_cast<int>(k);
       const OrbitPoint start = StartPoint(job.set, orbit);
       g.x[k] = start.x;
       g.y[k] = start.y;
@@ -243,10 +243,10 @@ struct OrbitRunner {
 // Counts at or above the returned one are drawn at full brightness.
 double WhitePoint(const DensityHistogram& h) {
   std::vector<std::uint32_t> lit;
-  const std::size_t cells = static_cast<std::size_t>(h.width()) * h.height();
+  const std::size_t cells = static_cast<std::size_t>(h.width()) * static_cast<std::size_t>(h.height());
   const std::size_t stride = std::max<std::size_t>(1, cells / WHITE_POINT_SAMPLES);
   for (std::size_t i = 0; i < cells; i += stride) {
-    const std::uint32_t c = h.count(static_cast<int>(i % h.width()), static_cast<int>(i / h.width()));
+    const std::uint32_t c = h.count(static_cast<int>(i % static_cast<std::size_t>(h.width())), static_cast<int>(i / static_cast<std::size_t>(h.width())));
     if (c != 0) lit.push_back(c);
   }
   if (lit.empty()) return 1;

@@ -19,7 +19,7 @@ constexpr std::uint32_t SATURATED = std::numeric_limits<std::uint32_t>::max();
 DensityHistogram::DensityHistogram(int width, int height)
     : width_(width),
       height_(height),
-      cells_(static_cast<std::size_t>(width) * height, 0),
+      cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0),
       stripes_(((cells_.size() - 1) >> STRIPE_SHIFT) + 1) {}
 
 void DensityHistogram::add(std::span<const std::uint32_t> cells, Scratch& scratch) {

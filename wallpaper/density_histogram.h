@@ -33,7 +33,7 @@ class DensityHistogram {
   int width() const { return width_; }
   int height() const { return height_; }
   // Counts saturate at the largest 32-bit value. Valid once finish() has run.
-  std::uint32_t count(int x, int y) const { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
+  std::uint32_t count(int x, int y) const { return cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]; }
 
   // Adds one point at each of the cells (indices y·width + x, or
   // OFF_PICTURE, which is skipped). Stripes that another thread holds are

@@ -53,7 +53,7 @@ void DrawLabel(platform::Surface& picture, int x, int y, const std::string& text
     const int left = x + static_cast<int>(i) * GLYPH_ADVANCE * zoom;
     for (int row = 0; row < GLYPH_HEIGHT; ++row) {
       for (int column = 0; column < GLYPH_WIDTH; ++column) {
-        if ((glyph->rows[row] >> (GLYPH_WIDTH - 1 - column) & 1) == 0) continue;
+        if ((glyph->rows[static_cast<std::size_t>(row)] >> (GLYPH_WIDTH - 1 - column) & 1) == 0) continue;
         picture.fill({left + column * zoom, y + row * zoom, left + (column + 1) * zoom, y + (row + 1) * zoom}, rgb);
       }
     }

@@ -31,7 +31,7 @@ void ProgressBar::update(std::int64_t done) {
   const double elapsed = std::chrono::duration<double>(now - start_).count();
   const double rate = static_cast<double>(done) / elapsed;
   const double left = rate > 0 ? static_cast<double>(total_ - done) / rate : 0;
-  const int filled = static_cast<int>(fraction * BAR_WIDTH);
+  const auto filled = static_cast<std::size_t>(fraction * BAR_WIDTH);
   std::fprintf(stderr, "\r[%s%s] %3d%%  %.3g points/s  %s left ", std::string(filled, '#').c_str(),
                std::string(BAR_WIDTH - filled, ' ').c_str(), static_cast<int>(fraction * 100), rate,
                Duration(left).c_str());

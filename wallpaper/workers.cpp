@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-int DefaultWorkerCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+int DefaultWorkerCount() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 void RunOnWorkers(int count, const std::function<void(int worker)>& work) {
   if (count <= 1) {

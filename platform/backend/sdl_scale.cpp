@@ -91,14 +91,15 @@ Rect ScaledUp(const Rect& r, int scale) { return {r.left * scale, r.top * scale,
 int ScaledDown(int value, int scale) { return value >= 0 ? value / scale : -((-value + scale - 1) / scale); }
 
 std::vector<std::uint32_t> EnlargedPixels(const Surface& surface, const Rect& part, int scale) {
-  const std::size_t width = static_cast<std::size_t>(part.width()) * scale;
-  std::vector<std::uint32_t> pixels(width * part.height() * scale);
+  const auto times = static_cast<std::size_t>(scale);
+  const std::size_t width = static_cast<std::size_t>(part.width()) * times;
+  std::vector<std::uint32_t> pixels(width * static_cast<std::size_t>(part.height()) * times);
   auto out = pixels.begin();
   for (int y = part.top; y < part.bottom; ++y) {
     const auto rowStart = out;
     const std::uint32_t* source = surface.row(y);
-    for (int x = part.left; x < part.right; ++x) out = std::fill_n(out, scale, source[x]);
-    for (int copy = 1; copy < scale; ++copy) out = std::copy(rowStart, rowStart + width, out);
+    for (int x = part.left; x < part.right; ++x) out = std::fill_n(out, times, source[x]);
+    for (int copy = 1; copy < scale; ++copy) out = std::copy(rowStart, rowStart + static_cast<std::ptrdiff_t>(width), out);
   }
   return pixels;
 }

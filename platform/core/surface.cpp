@@ -41,7 +41,7 @@ void ChangedArea::reset(int width, int height) {
   height_ = std::max(0, height);
   tilesX_ = TilesFor(width_);
   tilesY_ = TilesFor(height_);
-  tiles_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
+  tiles_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
   bounds_ = {};
   restartPoints();
 }
@@ -114,7 +114,7 @@ void ChangedArea::addPixels(std::span<const ChangedPixel> pixels) {
   }
   Rect b = bounds_.empty() ? Rect{pixels[0].x, pixels[0].y, pixels[0].x + 1, pixels[0].y + 1} : bounds_;
   for (const ChangedPixel& p : pixels) {
-    tiles_[static_cast<std::size_t>(p.y >> TILE_SHIFT) * tilesX_ + static_cast<std::size_t>(p.x >> TILE_SHIFT)] = 1;
+    tiles_[static_cast<std::size_t>(p.y >> TILE_SHIFT) * static_cast<std::size_t>(tilesX_) + static_cast<std::size_t>(p.x >> TILE_SHIFT)] = 1;
     b.left = std::min<int>(b.left, p.x);
     b.top = std::min<int>(b.top, p.y);
     b.right = std::max(b.right, p.x + 1);

@@ -47,7 +47,7 @@ class ChangedArea {
   // One pixel inside the surface changed to rgb: the plotter's hot path.
   void addPixel(int x, int y, std::uint32_t rgb) {
     if (pointsComplete_) keepPoint(x, y, rgb);
-    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * tilesX_ + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
+    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * static_cast<std::size_t>(tilesX_) + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
     if (bounds_.empty()) {
       bounds_ = {x, y, x + 1, y + 1};
       return;
@@ -101,8 +101,8 @@ class ChangedArea {
   }
   void mark(const Rect& r);  // inside the surface
 
-  std::uint8_t* tileRow(int ty) { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
-  const std::uint8_t* tileRow(int ty) const { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
+  std::uint8_t* tileRow(int ty) { return tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_); }
+  const std::uint8_t* tileRow(int ty) const { return tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_); }
   Rect tileSpan(const Rect& pixels) const;  // the tiles a pixel rectangle touches
 
   int width_ = 0;
@@ -139,7 +139,7 @@ class Surface {
     blank_ = false;
     return pixelRow(y);
   }
-  const std::uint32_t* row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
   std::uint32_t* data() {
     blank_ = false;
     return pixels_.get();
@@ -190,7 +190,7 @@ class Surface {
   struct FreePixels {
     void operator()(std::uint32_t* pixels) const;
   };
-  std::uint32_t* pixelRow(int y) { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* pixelRow(int y) { return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
   std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
 
   int width_ = 0;

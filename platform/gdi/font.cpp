@@ -37,7 +37,7 @@ char32_t FirstCodePoint(std::string_view utf8) {
   else if (lead >= 0xE0) length = 3, code = lead & 0x0F;
   else if (lead >= 0xC0) length = 2, code = lead & 0x1F;
   if (static_cast<int>(utf8.size()) < length) return U'\uFFFD';
-  for (int i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+  for (int i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]) & 0x3F);
   return code;
 }
 
@@ -117,7 +117,7 @@ void Font::draw(Painter& painter, int x, int y, std::string_view cp932, std::uin
     const Glyph& g = glyph(cp932.substr(i, bytes));
     for (int row = 0; row < g.height; ++row) {
       for (int column = 0; column < g.width; ++column) {
-        painter.blendPixel(x + column, y + row, rgb, g.coverage[static_cast<std::size_t>(row) * g.width + column]);
+        painter.blendPixel(x + column, y + row, rgb, g.coverage[static_cast<std::size_t>(row * g.width + column)]);
       }
     }
     x += g.advance;

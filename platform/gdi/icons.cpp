@@ -70,11 +70,11 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
   const platform::IconImage* image = platform::FindIconImage(icon);
   if (context == nullptr || image == nullptr || image->width <= 0 || image->height <= 0) return FALSE;
   platform::Painter painter(*context);
-  const std::size_t count = std::min(image->pixels.size(), static_cast<std::size_t>(image->width) * image->height);
+  const std::size_t count = std::min(image->pixels.size(), static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t argb = image->pixels[i];
-    const int column = static_cast<int>(i % image->width);
-    const int row = static_cast<int>(i / image->width);
+    const int column = static_cast<int>(i % static_cast<std::size_t>(image->width));
+    const int row = static_cast<int>(i / static_cast<std::size_t>(image->width));
     painter.blendPixel(x + column, y + row, argb & 0x00FFFFFF, static_cast<std::uint8_t>(argb >> 24));
   }
   return TRUE;

@@ -20,7 +20,7 @@ bool Fail(std::string* error, const std::string& message) {
 
 std::vector<std::uint8_t> RgbBytes(const Surface& surface, const Rect& r) {
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(r.width()) * r.height() * BYTES_PER_PIXEL);
+  bytes.reserve(static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()) * BYTES_PER_PIXEL);
   for (int y = r.top; y < r.bottom; ++y) {
     const std::uint32_t* row = surface.row(y);
     for (int x = r.left; x < r.right; ++x) {

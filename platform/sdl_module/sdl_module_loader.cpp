@@ -1,7 +1,7 @@
 // The door of the quib program: the module is loaded from a fixed place
 // beside the running executable, never searched for (it is code we run):
 // in the build tree it sits beside the program, installed it is in
-// QUIB_SDL_MODULE_DIR (relative to the program's folder), PREFIX/lib/quib.
+// QUIB_SDL_MODULE_DIR (relative to the program's folder), LIBDIR/quib.
 // It stays loaded until the process ends.
 #include <dlfcn.h>
 

@@ -26,6 +26,9 @@ int IndexOf(const std::vector<HWND>& controls, HWND control) {
 
 int Wrapped(int index, int count) { return ((index % count) + count) % count; }
 
+// The control at an index IndexOf or Wrapped gave, which is never negative.
+HWND ControlAt(const std::vector<HWND>& controls, int index) { return controls[static_cast<std::size_t>(index)]; }
+
 HWND DefaultButton(HWND dialog, const DialogState& state) {
   if (!state.hasDefaultId) return 0;
   HWND button = GetDlgItem(dialog, state.defaultId);
@@ -106,7 +109,7 @@ HWND NextTabStop(HWND dialog, HWND from, bool previous) {
   const int start = found >= 0 ? found : (previous ? 0 : -1);
   const int step = previous ? -1 : 1;
   for (int k = 1; k <= count; ++k) {
-    HWND candidate = controls[Wrapped(start + step * k, count)];
+    HWND candidate = ControlAt(controls, Wrapped(start + step * k, count));
     if (IsTabStop(candidate)) return candidate;
   }
   return 0;
@@ -117,16 +120,16 @@ HWND NextGroupItem(HWND dialog, HWND from, bool previous) {
   const int at = IndexOf(controls, DirectChildOf(dialog, from));
   if (at < 0) return 0;
   int first = at;
-  while (first > 0 && !IsGroupStart(controls[first])) --first;
+  while (first > 0 && !IsGroupStart(ControlAt(controls, first))) --first;
   int end = at + 1;
-  while (end < static_cast<int>(controls.size()) && !IsGroupStart(controls[end])) ++end;
+  while (end < static_cast<int>(controls.size()) && !IsGroupStart(ControlAt(controls, end))) ++end;
   const int size = end - first;
   const int step = previous ? -1 : 1;
   for (int k = 1; k < size; ++k) {
-    HWND candidate = controls[first + Wrapped(at - first + step * k, size)];
+    HWND candidate = ControlAt(controls, first + Wrapped(at - first + step * k, size));
     if (CanTakeFocus(candidate) && !(DialogCode(candidate) & DLGC_STATIC)) return candidate;
   }
-  return controls[at];
+  return ControlAt(controls, at);
 }
 
 }  // namespace platform

@@ -51,7 +51,7 @@ using namespace platform;
 
 // Windows without WS_SYSMENU have none. Reverting answers 0.
 HMENU GetSystemMenu(HWND window, BOOL revert) {
-  if (!IsWindow(window) || (GetWindowLong(window, GWL_STYLE) & WS_SYSMENU) == 0) return 0;
+  if (!IsWindow(window) || (static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & WS_SYSMENU) == 0) return 0;
   SystemMenus& menus = User().menus;
   if (revert) {
     menus.revert(window);

@@ -12,10 +12,10 @@ using Arguments = std::vector<std::string>;
 
 // Text that the program took as a Windows command line reaches SaverMain
 // exactly as the arguments joined with blanks; that includes any unknown
-// dash word, which opens the settings dialog as it did on Windows.
+// word with one dash, which opens the settings dialog as it did on Windows.
 TEST(CommandLineTest, WindowsCommandLinesGoToTheEntryWhole) {
-  const Arguments cases[] = {{}, {"/s"}, {"-S"}, {"c"}, {"/c"}, {"/s", "extra"}, {"-x"}, {"--frobnicate"},
-                             {"-"}, {"--"}, {"/root"}, {"root"}, {"/s", "--"}};
+  const Arguments cases[] = {{}, {"/s"}, {"-S"}, {"c"}, {"/c"}, {"/s", "extra"}, {"-x"}, {"-verison"},
+                             {"-"}, {"/root"}, {"root"}, {"/s", "--"}, {"/x", "--", "--root"}};
   for (const Arguments& arguments : cases) {
     const CommandLine line = ParseCommandLine(arguments);
     std::string joined;
@@ -42,6 +42,53 @@ TEST(CommandLineTest, TheSaverInAWindow) {
     EXPECT_FALSE(line.error.empty());
   }
   EXPECT_EQ(ParseCommandLine({"--window", "--help"}).mode, RunMode::Help);
+}
+
+// A first "--" ends the options: the words after it are the Windows
+// command line, whatever they look like.
+TEST(CommandLineTest, AFirstDoubleDashHandsTheRestToTheEntry) {
+  const struct {
+    Arguments arguments;
+    const char* windows;
+  } cases[] = {{{"--"}, ""}, {{"--", "/s"}, "/s"}, {{"--", "--root"}, "--root"}, {{"--", "/s", "x"}, "/s x"}};
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.mode, RunMode::Windows) << c.windows;
+    EXPECT_EQ(line.windowsCommandLine, c.windows);
+  }
+}
+
+// A mistyped long option is an error with a hint, not the settings dialog.
+TEST(CommandLineTest, AnUnknownLongOptionIsAnErrorWithAHint) {
+  const struct {
+    Arguments arguments;
+    const char* hint;  // empty: no option is near enough to suggest
+  } cases[] = {{{"--verison"}, "--version"},
+               {{"--hlep"}, "--help"},
+               {{"--roto"}, "--root"},
+               {{"--window-di=5"}, "--window-id"},
+               {{"--frobnicate"}, ""},
+               {{"/s", "--bogus"}, ""}};
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.mode, RunMode::UsageError) << c.arguments[0];
+    const bool hinted = line.error.find("did you mean") != std::string::npos;
+    EXPECT_EQ(hinted, c.hint[0] != '\0') << line.error;
+    if (hinted) {
+      EXPECT_NE(line.error.find(std::string(c.hint) + "?"), std::string::npos) << line.error;
+    }
+  }
+}
+
+// The options XScreenSaver's hacks all take: a programs: line written for
+// another hack runs; the display is honoured, the others are accepted.
+TEST(CommandLineTest, TheCommonHackOptionsAreTaken) {
+  const CommandLine line = ParseCommandLine({"-root", "-display", ":3", "-fps", "--no-fps", "-mono", "-install",
+                                             "--noinstall", "-visual", "default", "--visual=TrueColor"});
+  ASSERT_EQ(line.mode, RunMode::Hack) << line.error;
+  EXPECT_EQ(line.display, ":3");
+  EXPECT_EQ(ParseCommandLine({"--display=:1.0", "--root"}).display, ":1.0");
+  EXPECT_EQ(ParseCommandLine({"--root"}).display, "");
 }
 
 TEST(CommandLineTest, HelpAndVersionInEitherSpelling) {
@@ -108,6 +155,10 @@ TEST(CommandLineTest, BadHackCommandLinesAreUsageErrors) {
       {"--root=yes"},                           // a value for a switch
       {"--points-per-tick", "10"},               // no window to draw into
       {"--no-sound"},
+      {"--display", ":1"},
+      {"--root", "--display"},                   // value missing
+      {"--root", "--display="},                  // empty display
+      {"--root", "--", "/s"},                    // an argument after the options
   };
   for (const Arguments& arguments : cases) {
     const CommandLine line = ParseCommandLine(arguments);
@@ -140,7 +191,8 @@ TEST(CommandLineTest, WindowIdsAsXWritesThem) {
 TEST(CommandLineTest, TheUsageCoversModesOptionsFilesAndStatuses) {
   const std::string usage = UsageText();
   for (const char* part : {"/s", "/c", "--root", "--window-id", "--points-per-pattern", "--points-per-tick",
-                           "--no-sound", "--help", "--version", "quib.ini", "quib.dat", "Exit status"}) {
+                           "--no-sound", "--help", "--version", "--display", "--fps", "--visual", "\"--\"",
+                           "quib.ini", "quib.dat", "Exit status"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
 }

@@ -31,6 +31,30 @@ grep -q '^Usage: quib' "$E2E_TMP/bad.log" || e2e_fail "no usage on stderr after 
 [ ! -s "$E2E_TMP/bad.out" ] || e2e_fail "a bad option printed on stdout"
 e2e_note "an unknown option ends with 1 and the usage on stderr"
 
+# A mistyped long option alone is no Windows command line: it ends with 1
+# and a hint before any display is needed.
+for typo in --verison --hlep; do
+  status=0
+  quib "$typo" >/dev/null 2>"$E2E_TMP/typo.log" || status=$?
+  [ "$status" -eq 1 ] || e2e_fail "quib $typo ended with $status, not 1"
+  grep -q "unknown option: $typo (did you mean --" "$E2E_TMP/typo.log" || e2e_fail "quib $typo gave no hint: $(head -n 1 "$E2E_TMP/typo.log")"
+done
+e2e_note "a mistyped long option ends with 1 and a hint"
+
+# A programs: line written for another hack: the common hack options are
+# taken, and the display --display names is the one drawn on, without
+# DISPLAY (the function above unsets it).
+e2e_start_x
+display=$DISPLAY
+quib -root -fps -mono -install -visual default -display "$display" >/dev/null 2>"$E2E_TMP/common.log" &
+hack=$!
+E2E_PIDS+=("$hack")
+sleep 1
+kill -0 "$hack" 2>/dev/null || e2e_fail "the hack with the common options and -display $display ended: $(head -n 1 "$E2E_TMP/common.log")"
+kill "$hack"
+wait "$hack" 2>/dev/null || true
+e2e_note "the common hack options are taken and -display is honoured"
+
 for mode in /s /c --root; do
   status=0
   quib "$mode" >/dev/null 2>"$E2E_TMP/nodisplay.log" || status=$?

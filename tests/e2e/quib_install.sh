@@ -23,6 +23,10 @@ expected=(
   share/xscreensaver/config/quib.xml
   share/man/man6/quib.6
   share/applications/quib.desktop
+  share/metainfo/org.example.quib.metainfo.xml
+  share/icons/hicolor/16x16/apps/quib.png
+  share/icons/hicolor/22x22/apps/quib.png
+  share/icons/hicolor/24x24/apps/quib.png
   share/icons/hicolor/32x32/apps/quib.png
   share/icons/hicolor/48x48/apps/quib.png
   share/icons/hicolor/128x128/apps/quib.png
@@ -51,6 +55,12 @@ grep -qx 'Exec=quib /c' "$root/share/applications/quib.desktop" || e2e_fail "qui
 grep -q '^Name\[ja\]=' "$root/share/applications/quib.desktop" || e2e_fail "quib.desktop has no Japanese name"
 e2e_note "quib.desktop is valid and opens the settings dialog"
 
+appstreamcli validate --no-net --pedantic "$root/share/metainfo/org.example.quib.metainfo.xml" >"$E2E_TMP/appstream.log" 2>&1 ||
+  e2e_fail "the AppStream metainfo: $(cat "$E2E_TMP/appstream.log")"
+grep -q '<launchable type="desktop-id">quib.desktop</launchable>' "$root/share/metainfo/org.example.quib.metainfo.xml" ||
+  e2e_fail "the AppStream metainfo does not launch quib.desktop"
+e2e_note "the AppStream metainfo passes appstreamcli validate --pedantic"
+
 xml="$root/share/xscreensaver/config/quib.xml"
 xmllint --noout "$xml" 2>"$E2E_TMP/xml.log" || e2e_fail "quib.xml: $(cat "$E2E_TMP/xml.log")"
 [ "$(xmllint --xpath 'string(/screensaver/command/@arg)' "$xml")" = --root ] || e2e_fail "quib.xml does not run quib --root"
@@ -64,7 +74,12 @@ for slider in $(xmllint --xpath '//number/@id' "$xml" | sed 's/ *id="\([^"]*\)"/
     args+=(${arg/\%/$(xmllint --xpath "string(//number[@id='$slider']/@$value)" "$xml")})
   done
 done
-args+=($(xmllint --xpath 'string(//boolean/@arg-unset)' "$xml") $(xmllint --xpath 'string(//boolean/@arg-set)' "$xml"))
+# The sound's choice: the setting of quib.ini (no argument), on or off.
+sound_args=$(xmllint --xpath '//select[@id="sound"]/option/@arg-set' "$xml" | sed 's/ *arg-set="\([^"]*\)"/\1 /g')
+[ "$(echo $sound_args)" = "--sound --no-sound" ] || e2e_fail "quib.xml's sound choice is not setting, on, off: $sound_args"
+[ "$(xmllint --xpath 'count(//select[@id="sound"]/option[not(@arg-set)])' "$xml")" = 1 ] ||
+  e2e_fail "quib.xml's sound choice has no entry that leaves quib.ini's setting"
+args+=($sound_args)
 [ ${#args[@]} -gt 7 ] || e2e_fail "quib.xml has fewer options than expected: ${args[*]}"
 env -u DISPLAY "$root/bin/quib" "${args[@]}" --help >/dev/null 2>"$E2E_TMP/args.log" ||
   e2e_fail "quib refuses the arguments of quib.xml (${args[*]}): $(head -n 1 "$E2E_TMP/args.log")"
@@ -80,6 +95,23 @@ for section in 'EXIT STATUS' 'FILES' 'OPTIONS' 'PASSWORD LOCK'; do
 done
 e2e_note "quib.6 formats without warnings and carries '$version'"
 
+# Every manual page is mandoc -Tlint clean (style included), and its
+# standard sections come in the order of man-pages(7).
+command -v mandoc >/dev/null || e2e_fail "mandoc is not installed (scripts/install-deps test)"
+standard_order='NAME SYNOPSIS CONFIGURATION DESCRIPTION OPTIONS EXIT_STATUS RETURN_VALUE ERRORS ENVIRONMENT FILES
+  ATTRIBUTES VERSIONS STANDARDS HISTORY NOTES CAVEATS BUGS EXAMPLES AUTHORS REPORTING_BUGS COPYRIGHT SEE_ALSO'
+for page in "$root"/share/man/man*/*; do
+  mandoc -Tlint -W style "$page" >"$E2E_TMP/mandoc.log" 2>&1 || e2e_fail "mandoc -Tlint on $(basename "$page"): $(head -n 5 "$E2E_TMP/mandoc.log")"
+  last=-1
+  for section in $(sed -n 's/^\.SH "\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' "$page" | tr ' ' _); do
+    rank=$(tr -s ' \n' '\n' <<<"$standard_order" | grep -nx "$section" | cut -d: -f1 || true)
+    [ -n "$rank" ] || continue
+    [ "$rank" -gt "$last" ] || e2e_fail "$(basename "$page"): section ${section//_/ } is out of man-pages(7) order"
+    last=$rank
+  done
+done
+e2e_note "every manual page is mandoc -Tlint clean, its sections in man-pages(7) order"
+
 # The wallpaper tools, where the build has them, come with their manual pages.
 for tool in quib-wallpaper quib-explore; do
   [ -x "$build/$tool" ] || continue
@@ -92,7 +124,7 @@ for tool in quib-wallpaper quib-explore; do
   e2e_note "$tool is installed with its manual page"
 done
 
-for size in 32 48 128 256; do
+for size in 16 22 24 32 48 128 256; do
   icon="$root/share/icons/hicolor/${size}x${size}/apps/quib.png"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || e2e_fail "the ${size}px icon is not ${size}x${size}"
   [ "$(e2e_lit_percent "$icon")" -ge 10 ] || e2e_fail "the ${size}px icon is almost black"

@@ -39,7 +39,7 @@ class PlotterTest : public testing::Test {
     ReinitialiseParameterStore();
   }
 
-  void Setup(const ParameterSet& set, RECT area = {0, 0, WIDTH, HEIGHT}) {
+  void SetUpPlot(const ParameterSet& set, RECT area = {0, 0, WIDTH, HEIGHT}) {
     SetCurrentParameters(set.scale, set.A, set.B, set.C);
     PlotSetup(area);
   }
@@ -74,7 +74,7 @@ class PlotterTest : public testing::Test {
 };
 
 TEST_F(PlotterTest, SetsUpTheFirstBuiltInSetOnAScreen) {
-  Setup(parameterStore.slots[0]);
+  SetUpPlot(parameterStore.slots[0]);
   EXPECT_DOUBLE_EQ(plotState.scaleX, 32.0);
   EXPECT_DOUBLE_EQ(plotState.scaleY, 24.0);
   EXPECT_EQ(plotState.offsetX, 266);
@@ -85,7 +85,7 @@ TEST_F(PlotterTest, SetsUpTheFirstBuiltInSetOnAScreen) {
 
 // The second and fourth points scale to -9.62 and -9.66, which truncate toward zero to -9.
 TEST_F(PlotterTest, DrawsTheFirstPointsOfTheFirstBuiltInSet) {
-  Setup(parameterStore.slots[0]);
+  SetUpPlot(parameterStore.slots[0]);
   const Pixel expected[] = {{266, 192}, {257, 288}, {408, 296}, {372, 183}};
   for (const Pixel& pixel : expected) {
     PlotStep(dc_);
@@ -143,7 +143,7 @@ TEST_F(PlotterTest, TruncatesTowardZeroKeepingTheLow16Bits) {
 // The orbit of A = B = C = 0 stays at (0, 0), drawn at the middle again and
 // again: the first colour covers 2199 points, every later one 2200.
 TEST_F(PlotterTest, ColoursRunFor2200PointsAndSkipColourEight) {
-  Setup({40.0, 0.0, 0.0, 0.0});
+  SetUpPlot({40.0, 0.0, 0.0, 0.0});
   Steps(2199);
   EXPECT_EQ(surface_.pixel(320, 240), PixelOf(1));
   EXPECT_EQ(plotState.colourRun, 2199);
@@ -162,7 +162,7 @@ TEST_F(PlotterTest, ColoursRunFor2200PointsAndSkipColourEight) {
 }
 
 TEST_F(PlotterTest, PointsOutsideTheAreaAreNeitherDrawnNorCounted) {
-  Setup({40.0, 0.0, 0.0, 0.0}, {0, 0, 320, 240});
+  SetUpPlot({40.0, 0.0, 0.0, 0.0}, {0, 0, 320, 240});
   plotState.offsetX = 400;  // the orbit's pixel (400, 120) is right of the area, inside the surface
   Steps(3000);
   EXPECT_EQ(plotState.colourRun, 0);
@@ -171,14 +171,14 @@ TEST_F(PlotterTest, PointsOutsideTheAreaAreNeitherDrawnNorCounted) {
 }
 
 TEST_F(PlotterTest, AnOddWidthHalvesTowardZero) {
-  Setup({40.0, 0.0, 0.0, 0.0}, {0, 0, 641, 481});
+  SetUpPlot({40.0, 0.0, 0.0, 0.0}, {0, 0, 641, 481});
   EXPECT_EQ(plotState.offsetX, 320);
   EXPECT_EQ(plotState.offsetY, 240);
   EXPECT_EQ(StepAndFindPixel(), (Pixel{320, 240}));
 }
 
 TEST_F(PlotterTest, AtXZeroTheOrbitTakesTheMinusBranch) {
-  Setup({40.0, 0.0, 0.0, 4.0});
+  SetUpPlot({40.0, 0.0, 0.0, 4.0});
   PlotStep(dc_);
   EXPECT_EQ(plotState.x, -2.0);
   EXPECT_EQ(plotState.y, 0.0);
@@ -206,7 +206,7 @@ TEST_F(PlotterTest, ScaledCoordinatesWrapAndNonFiniteOnesAreNotDrawn) {
       {NAN, 1.0, 5, {}},
   };
   for (const Case& c : cases) {
-    Setup({40.0, 0.0, 0.0, 0.0});
+    SetUpPlot({40.0, 0.0, 0.0, 0.0});
     plotState.x = c.x;
     plotState.scaleX = c.scaleX;
     plotState.offsetX = static_cast<std::int16_t>(c.offsetX);
@@ -221,7 +221,7 @@ TEST_F(PlotterTest, ScaledCoordinatesWrapAndNonFiniteOnesAreNotDrawn) {
 
 TEST_F(PlotterTest, AScaleOfZeroDrawsNothing) {
   for (const RECT area : {RECT{0, 0, WIDTH, HEIGHT}, RECT{0, 0, 0, 0}}) {
-    Setup({0.0, 4.0, 0.25, 0.1}, area);
+    SetUpPlot({0.0, 4.0, 0.25, 0.1}, area);
     Steps(1000);
     EXPECT_EQ(plotState.colourRun, 0);
   }
@@ -230,7 +230,7 @@ TEST_F(PlotterTest, AScaleOfZeroDrawsNothing) {
 
 // The orbit overflows to infinity within a few steps and is NaN from then on.
 TEST_F(PlotterTest, AnOrbitThatOverflowsStopsDrawing) {
-  Setup({40.0, 1e200, 1e200, 0.0});
+  SetUpPlot({40.0, 1e200, 1e200, 0.0});
   Steps(10);
   ASSERT_TRUE(std::isnan(plotState.x));
   const int drawn = plotState.colourRun;
@@ -241,9 +241,9 @@ TEST_F(PlotterTest, AnOrbitThatOverflowsStopsDrawing) {
 }
 
 TEST_F(PlotterTest, ANewSetupRestartsTheOrbitInTheFirstColour) {
-  Setup({40.0, 0.0, 0.0, 0.0});
+  SetUpPlot({40.0, 0.0, 0.0, 0.0});
   Steps(2300);
-  Setup(parameterStore.slots[0]);
+  SetUpPlot(parameterStore.slots[0]);
   EXPECT_EQ(plotState.x, 0.0);
   EXPECT_EQ(plotState.y, 0.0);
   EXPECT_EQ(plotState.colourIndex, 1);

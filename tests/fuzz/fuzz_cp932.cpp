@@ -22,7 +22,7 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 std::vector<std::size_t> Boundaries(std::string_view text) {
   std::vector<std::size_t> boundaries{0};
   for (std::size_t i = 0; i < text.size();) {
-    i += platform::IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    i += platform::IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? std::size_t{2} : std::size_t{1};
     boundaries.push_back(i);
   }
   return boundaries;

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "params/resource_strings.h"
 #include "password/prompt.h"
@@ -30,7 +31,8 @@ constexpr int NEW_PASSWORD_FIELDS[] = {IDC_NEW_PASSWORD, IDC_NEW_PASSWORD_LABEL,
 
 std::string Scrambled(const char* password) {
   char text[21] = {};
-  std::strncpy(text, password, sizeof text - 1);
+  const std::string_view kept = std::string_view(password).substr(0, sizeof text - 1);
+  std::copy(kept.begin(), kept.end(), text);
   ScramblePassword(text);
   return text;
 }

@@ -127,7 +127,7 @@ TEST_F(SaverWindow, CoversTheScreenAsATopmostPopupWithoutPointer) {
         EXPECT_EQ(rect.right, session.backend().screenWidth());
         EXPECT_EQ(rect.bottom, session.backend().screenHeight());
         EXPECT_EQ(static_cast<DWORD>(GetWindowLong(saverWindow, GWL_STYLE)) & ~WS_DISABLED, WS_POPUP | WS_VISIBLE);
-        EXPECT_NE(GetWindowLong(saverWindow, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+        EXPECT_NE(static_cast<DWORD>(GetWindowLong(saverWindow, GWL_EXSTYLE)) & WS_EX_TOPMOST, 0u);
         const platform::WindowPolicy& policy = session.backend().window(saverWindow)->policy;
         EXPECT_EQ(policy.frame, platform::WindowFrame::FullScreen);
         EXPECT_EQ(policy.layer, platform::StackingLayer::AboveAll);
@@ -147,7 +147,7 @@ TEST_F(SaverWindow, CoversTheScreenAsATopmostPopupWithoutPointer) {
 TEST_F(SaverWindow, SwallowsCloseAndScreenSaveCommands) {
   bool checked = false;
   session.then(
-      [this, &checked] {
+      [&checked] {
         EXPECT_EQ(SendMessage(saverWindow, WM_SYSCOMMAND, SC_CLOSE, 0), 0);
         EXPECT_EQ(SendMessage(saverWindow, WM_SYSCOMMAND, SC_SCREENSAVE, 0), 0);
         checked = true;

@@ -16,11 +16,11 @@ namespace {
 TEST(DensityHistogram, CountsEveryPointOnceWhateverTheBlocks) {
   constexpr int WIDTH = 1000;
   constexpr int HEIGHT = 300;  // 300000 cells: four stripes of 65536 and a partial one
-  constexpr int THREADS = 4;
+  constexpr std::size_t THREADS = 4;
   std::vector<std::vector<std::uint32_t>> points(THREADS);
   std::vector<std::uint32_t> expected(WIDTH * HEIGHT, 0);
   std::mt19937 random(12);
-  for (int t = 0; t < THREADS; ++t) {
+  for (std::size_t t = 0; t < THREADS; ++t) {
     for (int i = 0; i < 200'000; ++i) {
       const auto r = static_cast<std::uint32_t>(random());
       std::uint32_t cell = r % 7 == 0 ? DensityHistogram::OFF_PICTURE
@@ -34,10 +34,10 @@ TEST(DensityHistogram, CountsEveryPointOnceWhateverTheBlocks) {
   DensityHistogram histogram(WIDTH, HEIGHT);
   {
     std::vector<std::jthread> threads;
-    for (int t = 0; t < THREADS; ++t) {
+    for (std::size_t t = 0; t < THREADS; ++t) {
       threads.emplace_back([&, t] {
         DensityHistogram::Scratch scratch;
-        scratch.firstStripe = static_cast<std::size_t>(t);
+        scratch.firstStripe = t;
         const std::span<const std::uint32_t> all = points[t];
         // Blocks small, large and larger than a stripe's pending list.
         const std::size_t sizes[] = {1, 1000, 150'000, 0, 49'000};
@@ -54,7 +54,7 @@ TEST(DensityHistogram, CountsEveryPointOnceWhateverTheBlocks) {
   for (int part = 0; part < 3; ++part) histogram.finish(part, 3);
   int wrong = 0;
   for (int y = 0; y < HEIGHT; ++y)
-    for (int x = 0; x < WIDTH; ++x) wrong += histogram.count(x, y) != expected[y * WIDTH + x] ? 1 : 0;
+    for (int x = 0; x < WIDTH; ++x) wrong += histogram.count(x, y) != expected[static_cast<std::size_t>(y * WIDTH + x)] ? 1 : 0;
   EXPECT_EQ(wrong, 0);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Where the tools' -o may write: what is not a regular file is refused with
-# status 1 and left as it was; a link to a regular file is followed; a full
+# status 2 and left as it was; a link to a regular file is followed; a full
 # disk fails with a message and leaves no part of the picture; "-" is
 # standard output. Device nodes and a small tmpfs need root: without it
 # those cases are skipped, with a line saying so.
@@ -60,7 +60,7 @@ for name in "${refused[@]}"; do
   before=$(describe "$target")
   timeout 60 "$tool" "${picture[@]}" -o "$target" 2> "$work/err"
   status=$?
-  [ "$status" -eq 1 ] || fail "-o $name: status $status, expected 1"
+  [ "$status" -eq 2 ] || fail "-o $name: status $status, expected 2"
   grep -q "$name" "$work/err" || fail "-o $name: the message does not name it: $(cat "$work/err")"
   [ "$(describe "$target")" = "$before" ] || fail "-o $name: changed to $(describe "$target")"
 done
@@ -72,7 +72,7 @@ expected=$(printf '%s\n' "${refused[@]}" | sort | tr '\n' ' ')
 # quib-explore refuses before its search: no list is added.
 timeout 60 "$explore" --quiet --seed 3 --count 2 --candidates 512 --append -o "$targets/fifo" > /dev/null 2>&1
 status=$?
-[ "$status" -eq 1 ] || fail "quib-explore -o fifo: status $status, expected 1"
+[ "$status" -eq 2 ] || fail "quib-explore -o fifo: status $status, expected 2"
 [ -p "$targets/fifo" ] || fail "quib-explore -o fifo: the FIFO is gone"
 [ -e "$XDG_CONFIG_HOME/quib/quib.dat" ] && fail "quib-explore searched and added its sets though the sheet was refused"
 
@@ -100,7 +100,7 @@ grep -q "No space left" "$work/err" || fail "-o - onto a full device: no reason 
 if command -v script > /dev/null; then
   script -qec "$tool ${picture[*]} -o -" /dev/null > "$work/terminal" 2>&1
   status=$?
-  [ "$status" -eq 1 ] || fail "-o - onto a terminal: status $status, expected 1"
+  [ "$status" -eq 2 ] || fail "-o - onto a terminal: status $status, expected 2"
   grep -q PNG "$work/terminal" && fail "-o - wrote a picture onto a terminal"
 fi
 # quib-explore's list goes to standard error when the sheet takes standard output.
@@ -109,7 +109,7 @@ timeout 60 "$explore" --quiet --seed 3 --count 2 --candidates 512 -o - > "$strea
 is_png "$streams/sheet.png" || fail "quib-explore -o -: standard output is not a PNG"
 [ "$(grep -c '^ *[0-9]*: ' "$work/err")" -eq 2 ] || fail "quib-explore -o -: the sets are not listed on standard error"
 
-# A full disk: status 1 and a reason; the old file as it was, no new file
+# A full disk: status 2 and a reason; the old file as it was, no new file
 # and no temporary one.
 if [ "$(id -u)" -eq 0 ] && mkdir "$full_disk" && mount -t tmpfs -o size=64k quib-test "$full_disk"; then
   echo old > "$full_disk/old.png"
@@ -117,7 +117,7 @@ if [ "$(id -u)" -eq 0 ] && mkdir "$full_disk" && mount -t tmpfs -o size=64k quib
   for name in old.png new.png; do
     timeout 60 "$tool" "${big[@]}" -o "$full_disk/$name" 2> "$work/err"
     status=$?
-    [ "$status" -eq 1 ] || fail "-o $name on a full disk: status $status, expected 1"
+    [ "$status" -eq 2 ] || fail "-o $name on a full disk: status $status, expected 2"
     grep -q "No space left" "$work/err" || fail "-o $name on a full disk: no reason given: $(cat "$work/err")"
     [ "$(wc -l < "$work/err")" -eq 1 ] || fail "-o $name on a full disk: said more than once: $(cat "$work/err")"
   done

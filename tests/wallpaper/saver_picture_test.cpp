@@ -60,7 +60,7 @@ TEST_P(SaverPicture, EqualsTheSaversScreen) {
   int different = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t expected = screen[static_cast<std::size_t>(y) * width + x];
+      const std::uint32_t expected = screen[static_cast<std::size_t>(y * width + x)];
       if (expected != 0) ++lit;
       if (picture.pixel(x, y) != expected) ++different;
     }

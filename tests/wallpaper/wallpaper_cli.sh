@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The tools' command lines: every malformed argument is refused with
-# status 2 before anything is written, an existing file is left as it was,
+# status 1 (quib's status for a bad command line) before anything is written, an existing file is left as it was,
 # and a good run leaves its files and no temporary one.
 set -u
 build_dir=$1
@@ -47,6 +47,9 @@ bad_arguments=(
   "--frobnicate"
   "--set 1 --params 20,4,0.25,0.1"
   "--gallery --set 1"
+  "--quiet=yes"
+  "--gallery=1"
+  "--size="
   "--style saver --points 1e10"
   "--set"
 )
@@ -60,7 +63,7 @@ for args in "${bad_arguments[@]}"; do
     "$tool" --quiet $args -o "$work/out.png" 2> "$work/err"
   fi
   status=$?
-  [ "$status" -eq 2 ] || fail "'$args': status $status, expected 2"
+  [ "$status" -eq 1 ] || fail "'$args': status $status, expected 1"
   [ -s "$work/err" ] || fail "'$args': no message"
   [ "$(cat "$work/out.png")" = old ] || fail "'$args': the output file was changed"
   rm -f "$work/err"
@@ -69,18 +72,18 @@ done
 # The option taking the output file without a value.
 rm -f "$work/out.png"
 "$tool" --quiet -o 2> /dev/null
-[ $? -eq 2 ] || fail "-o without a file: status is not 2"
+[ $? -eq 1 ] || fail "-o without a file: status is not 1"
 only_files ""
 
-# A good run: one PNG, nothing else.
-"$tool" --quiet --set 5 --size 64x36 --points 100000 -o "$work/good.png" || fail "a good run failed"
+# A good run: one PNG, nothing else; values after "=" as well.
+"$tool" --quiet --set=5 --size 64x36 --points=100000 -o "$work/good.png" || fail "a good run failed"
 [ "$(head -c 8 "$work/good.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the output is not a PNG"
 only_files "good.png "
 rm -f "$work/good.png"
 
-# A file that cannot be written: status 1, nothing left behind.
+# A file that cannot be written: status 2, nothing left behind.
 "$tool" --quiet --size 64x36 --points 1000 -o "$work/missing/out.png" 2> /dev/null
-[ $? -eq 1 ] || fail "an unwritable file: status is not 1"
+[ $? -eq 2 ] || fail "an unwritable file: status is not 2"
 only_files ""
 
 # quib-explore: bad arguments leave no sheet and no list.
@@ -88,7 +91,7 @@ for args in "--seconds 0" "--seconds x" "--count 0" "--count 255" "--seed -1" "-
   # shellcheck disable=SC2086
   "$explore" --quiet $args --append -o "$work/sheet.png" > /dev/null 2> "$work/err"
   status=$?
-  [ "$status" -eq 2 ] || fail "quib-explore '$args': status $status, expected 2"
+  [ "$status" -eq 1 ] || fail "quib-explore '$args': status $status, expected 1"
   rm -f "$work/err"
   only_files ""
 done
@@ -105,8 +108,20 @@ only_files "sheet.png "
 # quib-wallpaper numbers the sets of that list.
 "$tool" --quiet --set 36 --size 64x36 --points 1000 -o "$work/36.png" || fail "set 36 of the grown list was refused"
 "$tool" --quiet --set 37 --size 64x36 --points 1000 -o "$work/37.png" 2> /dev/null
-[ $? -eq 2 ] || fail "set 37 of a list of 36: status is not 2"
+[ $? -eq 1 ] || fail "set 37 of a list of 36: status is not 1"
 rm -f "$work/36.png"
+
+# --version, and --help with a line for every option of the manual page.
+for program in quib-wallpaper quib-explore; do
+  version=$("$build_dir/$program" --version) || fail "$program --version failed"
+  [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$program --version printed '$version'"
+  "$build_dir/$program" --help > "$work/help" || fail "$program --help failed"
+  page="$(dirname "$0")/../../docs/man/$program.1"
+  for option in $(sed -n 's/^\.B[IR]\{0,1\} \(\\-[^ ]*\).*/\1/p' "$page" | sed 's/\\-/-/g' | grep -E '^--|^-[a-z]$' | sort -u); do
+    grep -q -- "^  $option\b\|, $option\b" "$work/help" || fail "$program --help has no line for $option"
+  done
+  rm -f "$work/help"
+done
 
 [ "$failures" -eq 0 ] && echo "all command-line cases passed"
 exit $((failures > 0))

@@ -10,33 +10,10 @@
 #include "platform/backend/sdl_backend.h"
 #include "platform/backend/sdl_window.h"
 #include "tests/platform/backend/sdl_window_fixture.h"
+#include "tests/platform/backend/wave_image.h"
 
 namespace platform {
 namespace {
-
-// An 8-bit mono PCM WAVE image of `samples` bytes of silence.
-std::vector<std::uint8_t> SilentWave(std::uint32_t samples) {
-  std::vector<std::uint8_t> w;
-  auto text = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-  auto number = [&](std::uint32_t v, int width) {
-    for (int i = 0; i < width; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  };
-  text("RIFF");
-  number(36 + samples, 4);
-  text("WAVE");
-  text("fmt ");
-  number(16, 4);
-  number(1, 2);
-  number(1, 2);
-  number(22050, 4);
-  number(22050, 4);
-  number(1, 2);
-  number(8, 2);
-  text("data");
-  number(samples, 4);
-  w.insert(w.end(), samples, 0x80);
-  return w;
-}
 
 class SdlBackendTest : public ::testing::Test {
  protected:
@@ -64,7 +41,7 @@ TEST_F(SdlBackendTest, WaitingEndsAtTheDeadline) {
 }
 
 TEST_F(SdlBackendTest, PlaysAWaveImageAndRefusesAnythingElse) {
-  std::vector<std::uint8_t> wave = SilentWave(2205);
+  std::vector<std::uint8_t> wave = testing::WaveImage(2205);
   EXPECT_TRUE(backend_->playSound(wave.data(), wave.size()));
   backend_->stopSound();
   std::vector<std::uint8_t> garbage(wave.size(), 0x55);

@@ -49,7 +49,7 @@ TEST_F(SndPlaySoundTest, MalformedHeadersAreRefusedWithoutPlaying) {
   };
   auto chunkSize = [](std::uint32_t value) {
     std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(value >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i) s[i] = static_cast<char>(value >> (8 * i));
     return s;
   };
   const Case cases[] = {

@@ -10,7 +10,9 @@ namespace platform::testing {
 // An 8-bit mono 22050 Hz PCM WAVE image with `samples` bytes of silence.
 inline std::vector<std::uint8_t> WaveImage(std::uint32_t samples) {
   std::vector<std::uint8_t> w;
-  auto append = [&w](const char* text) { w.insert(w.end(), text, text + 4); };
+  auto append = [&w](const char* text) {
+    for (int i = 0; i < 4; ++i) w.push_back(static_cast<std::uint8_t>(text[i]));
+  };
   auto appendLittleEndian = [&w](std::uint32_t value, int width) {
     for (int i = 0; i < width; ++i) w.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
   };

@@ -50,7 +50,7 @@ class EditWindow : public ::testing::Test {
   }
 
   static void SendBytes(HWND edit, const std::string& bytes) {
-    for (unsigned char b : bytes) SendMessage(edit, WM_CHAR, b, 1);
+    for (const char b : bytes) SendMessage(edit, WM_CHAR, static_cast<unsigned char>(b), 1);
   }
 
   static LRESULT Selection(HWND edit) { return SendMessage(edit, EM_GETSEL, 0, 0); }
@@ -186,7 +186,7 @@ TEST_F(EditWindow, ShiftWithTheArrowsSelectsAndTypingReplacesTheSelection) {
 
 TEST_F(EditWindow, BackspaceAndTheArrowsStepOverDoubleByteCharacters) {
   HWND edit = CreateEdit(0, FieldFor(10));
-  SetWindowText(edit, ("a" + HIRAGANA.substr(0, 4)).c_str());
+  SetWindowText(edit, ("a" + HIRAGANA).substr(0, 5).c_str());
   SetFocus(edit);
   session.pressKey(VK_END);
   session.pressKey(VK_LEFT);
@@ -194,7 +194,7 @@ TEST_F(EditWindow, BackspaceAndTheArrowsStepOverDoubleByteCharacters) {
   EXPECT_EQ(Selection(edit), MAKELONG(3, 3));
   session.pressKey(VK_BACK);
   session.pumpUntilIdle();
-  EXPECT_EQ(session.windowText(edit), "a" + HIRAGANA.substr(2, 2));
+  EXPECT_EQ(session.windowText(edit), std::string("a").append(HIRAGANA, 2, 2));
   session.pressKey(VK_DELETE);
   session.pumpUntilIdle();
   EXPECT_EQ(session.windowText(edit), "a");

@@ -17,7 +17,7 @@ const std::string HYOU = "\x95\x5C";        // "表": its trail is a backslash
 const EditTextBuffer::FitTest ALWAYS_FITS;
 
 void Type(EditTextBuffer& buffer, const std::string& bytes, const EditTextBuffer::FitTest& fits = ALWAYS_FITS) {
-  for (unsigned char b : bytes) buffer.typeByte(b, fits);
+  for (const char b : bytes) buffer.typeByte(static_cast<unsigned char>(b), fits);
 }
 
 TEST(EditTextBuffer, ADoubleByteCharacterThatWouldPassTheLimitIsRefusedWhole) {

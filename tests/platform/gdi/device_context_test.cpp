@@ -16,9 +16,10 @@ TEST(DeviceContextTable, HandlesFindTheirContextUntilDestroyed) {
   }
   DeviceContext* first = FindDeviceContext(handles[0]);
   for (int i = 0; i < 100; ++i) {
-    ASSERT_NE(handles[i], 0);
-    ASSERT_NE(FindDeviceContext(handles[i]), nullptr);
-    EXPECT_EQ(FindDeviceContext(handles[i])->originX, i);
+    const HDC handle = handles[static_cast<std::size_t>(i)];
+    ASSERT_NE(handle, 0);
+    ASSERT_NE(FindDeviceContext(handle), nullptr);
+    EXPECT_EQ(FindDeviceContext(handle)->originX, i);
   }
   EXPECT_EQ(FindDeviceContext(handles[0]), first);  // growing the table moved nothing
 

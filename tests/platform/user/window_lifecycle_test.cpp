@@ -52,7 +52,7 @@ TEST_F(WindowLifecycle, CreateStructCarriesTheArgumentsDuringCreate) {
   EXPECT_EQ(seen.y, 4);
   EXPECT_EQ(seen.cx, 30);
   EXPECT_EQ(seen.cy, 40);
-  EXPECT_NE(seen.style & WS_CHILD, 0);
+  EXPECT_NE(static_cast<DWORD>(seen.style) & WS_CHILD, 0u);
   EXPECT_STREQ(seen.lpszClass, MessageLog::CLASS_NAME);
 }
 
