@@ -273,7 +273,8 @@ Modes:
   /s, -s, s           the screen saver: covers the screen until a key, a mouse
                       button or a movement of the mouse (and the password, when
                       one is set) ends it
-  /c, -c, c           the settings dialog, owned by the active window
+  /c, -c, c           the settings dialog (owned by the active window of the
+                      program's own, of which there is none at start)
   anything else       the settings dialog
   --root              draw into the root window, or into $XSCREENSAVER_WINDOW
                       when it is set, as XScreenSaver runs its hacks
