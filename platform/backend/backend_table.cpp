@@ -1,9 +1,11 @@
 #include "platform/backend/backend_table.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "platform/backend/x11/x11_backend.h"
+#include "platform/core/application_name.h"
 #include "platform/sdl_module/sdl_module.h"
 #include "platform/sdl_module/sdl_module_sound.h"
 
@@ -73,11 +75,24 @@ std::unique_ptr<Backend> CreateNamed(std::span<const BackendEntry> table, std::s
   return nullptr;
 }
 
+// A backend that starts after a preferred one failed says so, with the
+// preferred one's reason: what the first would have done (the saver's guard
+// on the Xlib backend) is not done, and the user is told why.
+void TellInsteadOf(const BackendEntry& entry, const std::string& firstFailure) {
+  std::fprintf(stderr, "%s: %s; it runs on the %s backend instead\n", ApplicationName().c_str(),
+               firstFailure.c_str(), entry.name);
+}
+
 std::unique_ptr<Backend> CreateFirstUsable(std::span<const BackendEntry> table, std::string* error) {
   std::string reason = "no backend can run here: " + KnownNames(table) + " found no display (is DISPLAY set?)";
+  std::string firstFailure;
   for (const BackendEntry& entry : table) {
     if (!entry.usable()) continue;
-    if (std::unique_ptr<Backend> backend = entry.create(&reason)) return backend;
+    if (std::unique_ptr<Backend> backend = entry.create(&reason)) {
+      if (!firstFailure.empty()) TellInsteadOf(entry, firstFailure);
+      return backend;
+    }
+    if (firstFailure.empty()) firstFailure = reason;
   }
   Report(error, std::move(reason));
   return nullptr;

@@ -32,7 +32,8 @@ std::span<const BackendEntry> SaverBackends();
 
 // With a name, the backend of that name, whether it looks usable or not, so
 // that its own failure tells why it cannot run; without one (empty), the
-// first usable entry of the table whose create succeeds. Null, with the
+// first usable entry of the table whose create succeeds, which says on
+// stderr why the first usable one failed, when one did. Null, with the
 // reason in *error, when there is none.
 std::unique_ptr<Backend> ChooseBackend(std::span<const BackendEntry> table, std::string_view name, std::string* error);
 

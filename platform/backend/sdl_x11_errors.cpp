@@ -3,10 +3,8 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
-#include <cstdio>
-
-#include "platform/core/application_name.h"
 #include "platform/core/lost_display.h"
+#include "platform/core/x_error_report.h"
 
 namespace platform {
 
@@ -14,11 +12,14 @@ namespace {
 
 constexpr int ERROR_TEXT_SIZE = 160;
 
+// Each kind of error is said once in full, then only its count
+// (platform/core/x_error_report.h).
 int ReportError(Display* display, XErrorEvent* error) {
+  const unsigned long count = CountXError(error->error_code, error->request_code, error->minor_code);
+  if (count == 0) return 0;
   char text[ERROR_TEXT_SIZE] = {};
   XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "%s: X error ignored: %s (request %d.%d, resource 0x%lx)\n", ApplicationName().c_str(), text,
-               error->request_code, error->minor_code, error->resourceid);
+  ReportXError(text, error->request_code, error->minor_code, error->resourceid, count);
   return 0;
 }
 

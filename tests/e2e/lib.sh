@@ -101,6 +101,35 @@ e2e_start_wm() {
   e2e_note "window manager $1"
 }
 
+# A settings folder in the scratch directory (XDG_CONFIG_HOME, exported),
+# made with mode 0700, with a quib.ini whose settings section holds the
+# lines given (PWProtected=1, サイクル=8 ...), in CP932 with CRLF as Windows
+# wrote it.
+e2e_write_settings() {
+  local line
+  export XDG_CONFIG_HOME="$E2E_TMP/config"
+  mkdir -p -m 700 "$XDG_CONFIG_HOME/quib"
+  {
+    printf '[ScreenSaver.ケルミナの壁紙]\r\n'
+    for line in "$@"; do printf '%s\r\n' "$line"; done
+  } | iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
+}
+
+# Starts `quib /s` of build $1 on the Xlib backend (QUIB_BACKEND, exported)
+# with password protection on and the further settings lines given, and
+# waits until it covers the screen and its window shows. E2E_SAVER_PID is
+# its process id, E2E_SAVER_WINDOW its window.
+e2e_start_locked_saver() {
+  local build=$1
+  shift
+  e2e_write_settings PWProtected=1 "$@"
+  export QUIB_BACKEND=x11
+  e2e_start "$build/quib" /s
+  E2E_SAVER_PID=$E2E_LAST_PID
+  e2e_wait_covered "$E2E_SAVER_PID"
+  E2E_SAVER_WINDOW=$(e2e_wait_titled quib "")
+}
+
 # The top left of a window's client area on the screen, as "X Y". A window
 # manager's frame puts it inside the frame, which xdotool's geometry does
 # not account for.

@@ -10,14 +10,10 @@ source "$(dirname "$0")/lib.sh"
 DIALOG_TITLE=ケルミナの壁紙
 
 e2e_start_x
-export XDG_CONFIG_HOME="$E2E_TMP/config"
+e2e_start_locked_saver "$build"
+quib=$E2E_SAVER_PID
+saver=$E2E_SAVER_WINDOW
 files="$XDG_CONFIG_HOME/quib"
-mkdir -p -m 700 "$files"
-printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$files/quib.ini"
-
-e2e_start "$build/quib" /s
-quib=$E2E_LAST_PID
-saver=$(e2e_wait_titled quib "")
 e2e_wait_focus "$saver"
 mv "$files/quib.ini" "$files/quib.ini.away"
 

@@ -10,9 +10,7 @@ build=${1:?usage: saver_window.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
-export XDG_CONFIG_HOME="$E2E_TMP/config"
-mkdir -p -m 700 "$XDG_CONFIG_HOME/quib"
-printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
+e2e_write_settings PWProtected=1
 
 window_lit_pixels() {
   xwd -id "$saver" -silent | convert xwd:- -colorspace Gray -threshold 0 -format '%[fx:int(mean*w*h+0.5)]' info:

@@ -13,16 +13,10 @@ DIALOG_TITLE=ケルミナの壁紙
 STDERR_MAX_LINES=10
 
 e2e_start_x
-export XDG_CONFIG_HOME="$E2E_TMP/config"
-export QUIB_BACKEND=x11
-mkdir -p -m 700 "$XDG_CONFIG_HOME/quib"
 # One point a tick: the pattern stays far below the share of lit pixels
 # that the bare desktop shows.
-printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\nサイクル=1\r\n' | iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
-
-e2e_start "$build/quib" /s
-quib=$E2E_LAST_PID
-e2e_wait_covered "$quib"
+e2e_start_locked_saver "$build" サイクル=1
+quib=$E2E_SAVER_PID
 
 expect_locked() {
   sleep 1

@@ -21,17 +21,11 @@ xrandr --output screen --mode small
 xrandr --fb 1280x720
 [ "$(xdotool getdisplaygeometry)" = "1280 720" ] || e2e_fail "the screen did not shrink to 1280x720"
 
-export XDG_CONFIG_HOME="$E2E_TMP/config"
-export QUIB_BACKEND=x11
-mkdir -p -m 700 "$XDG_CONFIG_HOME/quib"
 # Eight points a tick: the pattern stays far below the share of lit pixels
 # that the bare desktop shows.
-printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\nサイクル=8\r\n' | iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
-
-e2e_start "$build/quib" /s
-quib=$E2E_LAST_PID
-e2e_wait_covered "$quib"
-saver=$(e2e_wait_titled quib "")
+e2e_start_locked_saver "$build" サイクル=8
+quib=$E2E_SAVER_PID
+saver=$E2E_SAVER_WINDOW
 
 expect_quiet() {
   [ ! -s "$E2E_TMP/quib.log" ] || e2e_fail "stderr after $1: $(head -n 3 "$E2E_TMP/quib.log")"

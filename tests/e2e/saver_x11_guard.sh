@@ -11,15 +11,9 @@ DIALOG_TITLE=ケルミナの壁紙
 DIALOG_BACKGROUND=FFFFFF
 
 e2e_start_x
-export XDG_CONFIG_HOME="$E2E_TMP/config"
-export QUIB_BACKEND=x11
-mkdir -p -m 700 "$XDG_CONFIG_HOME/quib"
-printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
-
-e2e_start "$build/quib" /s
-quib=$E2E_LAST_PID
-e2e_wait_covered "$quib"
-saver=$(e2e_wait_titled quib "")
+e2e_start_locked_saver "$build"
+quib=$E2E_SAVER_PID
+saver=$E2E_SAVER_WINDOW
 
 expect_grabs() {
   [ "$("$build/grab_probe" | tr '\n' ' ')" = "keyboard held pointer held " ] ||

@@ -32,8 +32,7 @@ e2e_note "SIGINT ends the settings dialog"
 
 # A pattern of a thousand points, two thousand points a tick: the switch
 # sound starts on every tick.
-printf '[ScreenSaver.ケルミナの壁紙]\r\nドット数=1\r\nサイクル=2000\r\nサウンド=1\r\n' |
-  iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
+e2e_write_settings ドット数=1 サイクル=2000 サウンド=1
 for backend in x11 sdl; do
   sound="$E2E_TMP/sound-$backend.raw"
   QUIB_BACKEND=$backend SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" e2e_start "$build/quib" /s

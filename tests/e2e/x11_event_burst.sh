@@ -14,13 +14,9 @@ e2e_start_x
 "$build/event_burst" queue >"$E2E_TMP/queue.out" || e2e_fail "the burst was not read as meant: $(cat "$E2E_TMP/queue.out")"
 e2e_note "$(tr '\n' ' ' <"$E2E_TMP/queue.out")"
 
-export XDG_CONFIG_HOME="$E2E_TMP/config"
-mkdir -p -m 700 "$XDG_CONFIG_HOME/quib"
-printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
-e2e_start "$build/quib" /s
-quib=$E2E_LAST_PID
-saver=$(e2e_wait_titled quib "")
-e2e_wait_covered "$quib"
+e2e_start_locked_saver "$build"
+quib=$E2E_SAVER_PID
+saver=$E2E_SAVER_WINDOW
 "$build/event_burst" send "$saver" "$MOVES"
 sleep 1
 e2e_wait_covered "$quib"

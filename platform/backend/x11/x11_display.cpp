@@ -7,12 +7,9 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <cstdlib>
-#include <cstdio>
-#include <map>
-#include <tuple>
 
-#include "platform/core/application_name.h"
 #include "platform/core/lost_display.h"
+#include "platform/core/x_error_report.h"
 
 namespace platform {
 
@@ -23,25 +20,15 @@ constexpr unsigned long GREEN_MASK = 0x00FF00;
 constexpr unsigned long BLUE_MASK = 0x0000FF;
 constexpr int SURFACE_BITS_PER_PIXEL = 32;
 constexpr int ERROR_TEXT_SIZE = 256;
-// A kind of error that comes again is counted, and the count said when it
-// reaches each power of this.
-constexpr unsigned long REPEAT_REPORT_BASE = 10;
 
 // The error handler's state: it is process-wide, as Xlib's handler is.
 XID watchedForeignWindow = None;
 bool foreignWindowGone = false;
 int trapDepth = 0;
 int trappedErrors = 0;
-// How often each kind of error (its code and the request that failed) came.
-std::map<std::tuple<int, int, int>, unsigned long> errorCounts;
 
-bool IsPowerOfBase(unsigned long count) {
-  while (count % REPEAT_REPORT_BASE == 0) count /= REPEAT_REPORT_BASE;
-  return count == 1;
-}
-
-// Each kind of error is said once in full, then only its count, at 10, 100,
-// 1000 ... times: a request that keeps failing never floods the log.
+// Each kind of error is said once in full, then only its count
+// (platform/core/x_error_report.h).
 int ReportError(Display* display, XErrorEvent* error) {
   if (trapDepth > 0) {
     ++trappedErrors;
@@ -51,17 +38,11 @@ int ReportError(Display* display, XErrorEvent* error) {
     foreignWindowGone = true;
     return 0;
   }
-  const unsigned long count = ++errorCounts[{error->error_code, error->request_code, error->minor_code}];
-  if (!IsPowerOfBase(count)) return 0;
+  const unsigned long count = CountXError(error->error_code, error->request_code, error->minor_code);
+  if (count == 0) return 0;
   char text[ERROR_TEXT_SIZE] = "";
   XGetErrorText(display, error->error_code, text, sizeof text);
-  if (count == 1) {
-    std::fprintf(stderr, "%s: X error: %s (request %d.%d, resource 0x%lx)\n", ApplicationName().c_str(), text,
-                 error->request_code, error->minor_code, error->resourceid);
-  } else {
-    std::fprintf(stderr, "%s: X error: %s (request %d.%d), %lu times so far\n", ApplicationName().c_str(), text,
-                 error->request_code, error->minor_code, count);
-  }
+  ReportXError(text, error->request_code, error->minor_code, error->resourceid, count);
   return 0;
 }
 

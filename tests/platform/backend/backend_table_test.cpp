@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend/headless_backend.h"
+#include "platform/core/application_name.h"
 
 namespace platform {
 namespace {
@@ -50,6 +51,18 @@ class BackendTable : public ::testing::Test {
 TEST_F(BackendTable, WithoutANameTheFirstUsableEntryThatStartsIsTaken) {
   EXPECT_NE(ChooseBackend(TABLE, "", &error), nullptr);
   EXPECT_EQ(created, (std::vector<std::string>{"fails", "starts"}));
+}
+
+// The saver that cannot start on the Xlib backend runs on SDL's without its
+// guard: stderr says so, and why.
+TEST_F(BackendTable, OneThatStartsAfterAFailureSaysWhyTheFirstFailed) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(ChooseBackend(TABLE, "", &error), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            ApplicationName() + ": fails: no display; it runs on the starts backend instead\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(ChooseBackend(std::span(TABLE).subspan(2), "", &error), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(BackendTable, WhenNoneStartsTheLastFailureSaysWhy) {
