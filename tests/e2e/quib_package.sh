@@ -52,7 +52,8 @@ e2e_note "lintian --pedantic: no error, no warning in the package or its source"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || e2e_fail "the package's version is not $version"
 [ "quib $version" = "$("$build/quib" --version)" ] || e2e_fail "debian/changelog's $version is not the program's version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in 'fonts-ipafont-gothic | fonts-japanese-gothic' libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 libpng16-16; do
+for package in 'fonts-ipafont-gothic | fonts-japanese-gothic' libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 libpng16-16 \
+  libwayland-client0 libxkbcommon0; do
   grep -qF "$package" <<<"$depends" || e2e_fail "the package does not depend on $package: $depends"
 done
 e2e_note "it depends on: $depends"
