@@ -147,6 +147,7 @@ class WaylandBackend final : public Backend {
   HWND saver_ = 0;  // the full-screen window that holds the input
   ext_session_lock_v1* lock_ = nullptr;
   bool locked_ = false;
+  bool lockRefused_ = false;  // another program holds it: not asked again
   zwlr_input_inhibitor_v1* inhibitor_ = nullptr;
   wl_keyboard* keyboardProxy_ = nullptr;
   wl_pointer* pointer_ = nullptr;
@@ -195,13 +196,6 @@ void OnFinished(void* data, ext_session_lock_v1*) { static_cast<WaylandBackend*>
 
 const ext_session_lock_v1_listener LOCK_LISTENER = {OnLocked, OnFinished};
 
-void OnCapabilities(void* data, wl_seat*, std::uint32_t capabilities) {
-  static_cast<WaylandBackend*>(data)->seatChanged(capabilities);
-}
-void OnSeatName(void*, wl_seat*, const char*) {}
-
-const wl_seat_listener SEAT_LISTENER = {OnCapabilities, OnSeatName};
-
 void OnKeymap(void* data, wl_keyboard*, std::uint32_t format, int fd, std::uint32_t size) {
   static_cast<WaylandBackend*>(data)->keymap(format, fd, size);
 }
@@ -243,8 +237,9 @@ const wl_pointer_listener POINTER_LISTENER = {OnPointerEnter, OnPointerLeave, On
 WaylandBackend::WaylandBackend(std::unique_ptr<WaylandDisplay> display, std::unique_ptr<Sound> sound)
     : display_(std::move(display)), sound_(std::move(sound)) {
   display_->onOutputChange = [this](std::uint32_t name, bool gone) { outputChanged(name, gone); };
-  if (display_->seat()) wl_seat_add_listener(display_->seat(), &SEAT_LISTENER, this);
-  wl_display_roundtrip(display_->get());  // the seat's devices, and the keymap
+  display_->onSeatChange = [this](std::uint32_t capabilities) { seatChanged(capabilities); };
+  seatChanged(display_->seatCapabilities());
+  wl_display_roundtrip(display_->get());  // the keymap
 }
 
 WaylandBackend::~WaylandBackend() {
@@ -253,6 +248,7 @@ WaylandBackend::~WaylandBackend() {
   if (keyboardProxy_) wl_keyboard_destroy(keyboardProxy_);
   if (pointer_) wl_pointer_destroy(pointer_);
   display_->onOutputChange = nullptr;
+  display_->onSeatChange = nullptr;
 }
 
 std::uint32_t WaylandBackend::now() {
@@ -361,7 +357,7 @@ void WaylandBackend::unlock() {
 
 // The session lock where the compositor offers it, else the inhibitor.
 void WaylandBackend::holdInput() {
-  if (display_->sessionLock() != nullptr && lock_ == nullptr) {
+  if (display_->sessionLock() != nullptr && lock_ == nullptr && !lockRefused_) {
     lock_ = ext_session_lock_manager_v1_lock(display_->sessionLock());
     ext_session_lock_v1_add_listener(lock_, &LOCK_LISTENER, this);
     return;
@@ -387,6 +383,7 @@ void WaylandBackend::lockAnswered(bool locked) {
   ext_session_lock_v1_destroy(lock_);
   lock_ = nullptr;
   locked_ = false;
+  lockRefused_ = true;
   if (display_->layerShell() == nullptr) {
     std::fprintf(stderr, "%s: another program holds the session's lock, and this compositor offers no other way to "
                  "cover the screen; the saver ends\n", ApplicationName().c_str());

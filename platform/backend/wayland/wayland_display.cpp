@@ -87,6 +87,9 @@ void WaylandDisplay::addGlobal(std::uint32_t name, const char* interface, std::u
     shm_ = Bind<wl_shm>(registry_, name, &wl_shm_interface, version, 1);
   } else if (Is(interface, wl_seat_interface) && seat_ == nullptr) {
     seat_ = Bind<wl_seat>(registry_, name, &wl_seat_interface, version, SEAT_VERSION);
+    static const wl_seat_listener SEAT_LISTENER = {&WaylandDisplay::OnCapabilities,
+                                                   [](void*, wl_seat*, const char*) {}};
+    wl_seat_add_listener(seat_, &SEAT_LISTENER, this);
   } else if (Is(interface, zwlr_layer_shell_v1_interface)) {
     layerShell_ = Bind<zwlr_layer_shell_v1>(registry_, name, &zwlr_layer_shell_v1_interface, version, LAYER_SHELL_VERSION);
   } else if (Is(interface, zwlr_input_inhibit_manager_v1_interface)) {
@@ -138,6 +141,12 @@ void WaylandDisplay::OnMode(void* data, wl_output*, std::uint32_t flags, std::in
   auto* output = static_cast<WaylandOutput*>(data);
   output->width = width;
   output->height = height;
+}
+
+void WaylandDisplay::OnCapabilities(void* data, wl_seat*, std::uint32_t capabilities) {
+  auto* display = static_cast<WaylandDisplay*>(data);
+  display->seatCapabilities_ = capabilities;
+  if (display->onSeatChange) display->onSeatChange(capabilities);
 }
 
 void WaylandDisplay::OnScale(void* data, wl_output*, std::int32_t factor) {

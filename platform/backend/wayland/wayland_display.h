@@ -64,6 +64,10 @@ class WaylandDisplay {
   const WaylandOutput* output(std::uint32_t name) const;
   // Told when an output came, went or changed (after the change).
   std::function<void(std::uint32_t name, bool gone)> onOutputChange;
+  // The seat's devices (WL_SEAT_CAPABILITY_*), as the seat said them last;
+  // told again whenever they change.
+  std::uint32_t seatCapabilities() const { return seatCapabilities_; }
+  std::function<void(std::uint32_t capabilities)> onSeatChange;
 
  private:
   explicit WaylandDisplay(wl_display* display) : display_(display) {}
@@ -80,6 +84,7 @@ class WaylandDisplay {
                      std::int32_t refresh);
   static void OnDone(void* data, wl_output* output);
   static void OnScale(void* data, wl_output* output, std::int32_t factor);
+  static void OnCapabilities(void* data, wl_seat* seat, std::uint32_t capabilities);
 
   wl_display* display_;
   wl_registry* registry_ = nullptr;
@@ -90,6 +95,7 @@ class WaylandDisplay {
   zwlr_layer_shell_v1* layerShell_ = nullptr;
   zwlr_input_inhibit_manager_v1* inhibitor_ = nullptr;
   ext_session_lock_manager_v1* lockManager_ = nullptr;
+  std::uint32_t seatCapabilities_ = 0;
   std::map<std::uint32_t, std::unique_ptr<WaylandOutput>> outputs_;
 };
 
