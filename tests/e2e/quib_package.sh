@@ -57,6 +57,8 @@ for package in 'fonts-ipafont-gothic | fonts-japanese-gothic' libsdl2-2.0-0 libs
   grep -qF "$package" <<<"$depends" || e2e_fail "the package does not depend on $package: $depends"
 done
 e2e_note "it depends on: $depends"
+dpkg-deb -f "$deb" Recommends | grep -q '\blibdecor-0-plugin-1-cairo\b' ||
+  e2e_fail "the package does not recommend libdecor's plugin, which draws the dialogs' title bars on Wayland"
 
 dpkg-deb -c "$deb" | awk '{ if ($7 == "->") print $6, $7, $8; else print $6 }' >"$E2E_TMP/contents"
 for file in ./usr/bin/quib ./usr/bin/quib-wallpaper ./usr/bin/quib-explore "./usr/lib/$multiarch/quib/quib-sdl.so" \

@@ -5,7 +5,8 @@
 # (no password stored, so only an empty entry is right) a key brings the
 # prompt in front of the pattern, a wrong entry the notice, the right one
 # ends it with 0. Without protection, a second output made while it runs is
-# covered too, and SIGTERM ends it.
+# covered too, and SIGTERM ends it. On SDL's Wayland driver (the saver's
+# last choice) a key with protection on does not crash it.
 set -euo pipefail
 build=${1:?usage: saver_sway.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
@@ -20,7 +21,7 @@ printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF
 chown -R nobody:nogroup "$config"
 
 start_saver() {
-  "${E2E_AS_SWAY_USER[@]}" XDG_CONFIG_HOME="$config" "$build/quib" /s 2>"$E2E_TMP/quib.log" &
+  "${E2E_AS_SWAY_USER[@]}" XDG_CONFIG_HOME="$config" "$@" "$build/quib" /s 2>"$E2E_TMP/quib.log" &
   quib=$!
   E2E_PIDS+=("$quib")
 }
@@ -111,3 +112,11 @@ e2e_wait_exit "$quib" || status=$?
 e2e_sway_screenshot "$E2E_TMP/after.png" HEADLESS-1
 [ "$(e2e_desktop_pixels "$E2E_TMP/after.png")" -gt 0 ] || e2e_fail "the desktop did not come back after SIGTERM"
 e2e_note "SIGTERM ended the saver, and the desktop came back"
+
+printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$config/quib/quib.ini"
+start_saver QUIB_BACKEND=sdl
+sleep 2  # its window is up
+e2e_sway_keys -k space
+sleep 1
+kill -0 "$quib" 2>/dev/null || e2e_fail "quib /s on SDL under sway ended on a key: $(cat "$E2E_TMP/quib.log")"
+e2e_note "on SDL's Wayland driver a key with protection on ends nothing and crashes nothing"

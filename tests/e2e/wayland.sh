@@ -65,6 +65,7 @@ wait_white() {
 start_on_wayland /c
 settings=$E2E_LAST_PID
 wait_white "$settings" 1 "$WHITE_DIALOG_PIXELS" "the configure dialog"
+! grep -q 'No plugins found' "$E2E_TMP/env.log" || e2e_fail "SDL found no libdecor plugin for the dialog's title bar"
 kill "$settings"
 e2e_wait_exit "$settings" || true
 e2e_note "quib /c showed its dialog on Wayland"
