@@ -2,9 +2,9 @@
 # wayland-scanner writes at build time from the descriptions Debian ships:
 # the core's stable and staging ones in wayland-protocols, wlroots' own in
 # librust-wayland-protocols-dev (QUIB_WLR_PROTOCOLS_DIR names another
-# folder of them). quib_wayland_protocol_code(target NAME...) adds the
-# client code of each to a target; the test compositor takes the server
-# headers (QUIB_WAYLAND_SERVER_HEADERS).
+# folder of them). QUIB_WAYLAND_CLIENT_CODE is the backend's client code,
+# QUIB_WAYLAND_CLIENT_CODE_<protocol> that of one protocol; the test
+# compositor takes the server headers (QUIB_WAYLAND_SERVER_HEADERS).
 find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
 pkg_check_modules(XKBCOMMON REQUIRED IMPORTED_TARGET xkbcommon)
 pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
@@ -29,7 +29,10 @@ set(QUIB_WAYLAND_PROTOCOL_ext-session-lock-v1
 set(QUIB_WAYLAND_PROTOCOL_wlr-layer-shell-unstable-v1 ${QUIB_WLR_PROTOCOLS_DIR}/wlr-layer-shell-unstable-v1.xml)
 set(QUIB_WAYLAND_PROTOCOL_wlr-input-inhibitor-unstable-v1
   ${QUIB_WLR_PROTOCOLS_DIR}/wlr-input-inhibitor-unstable-v1.xml)
-set(QUIB_WAYLAND_PROTOCOLS xdg-shell ext-session-lock-v1 wlr-layer-shell-unstable-v1 wlr-input-inhibitor-unstable-v1)
+set(QUIB_WAYLAND_PROTOCOL_wlr-virtual-pointer-unstable-v1
+  ${QUIB_WLR_PROTOCOLS_DIR}/wlr-virtual-pointer-unstable-v1.xml)  # the end-to-end tests' pointer
+set(QUIB_WAYLAND_PROTOCOLS xdg-shell ext-session-lock-v1 wlr-layer-shell-unstable-v1 wlr-input-inhibitor-unstable-v1
+  wlr-virtual-pointer-unstable-v1)
 
 set(QUIB_WAYLAND_GENERATED ${CMAKE_BINARY_DIR}/wayland-protocols)
 file(MAKE_DIRECTORY ${QUIB_WAYLAND_GENERATED})
@@ -46,6 +49,9 @@ foreach(protocol ${QUIB_WAYLAND_PROTOCOLS})
     DEPENDS ${xml} VERBATIM)
   add_custom_command(OUTPUT ${out}-protocol.c COMMAND ${WAYLAND_SCANNER} private-code ${xml} ${out}-protocol.c
     DEPENDS ${xml} VERBATIM)
-  list(APPEND QUIB_WAYLAND_CLIENT_CODE ${out}-client-protocol.h ${out}-protocol.c)
+  list(APPEND QUIB_WAYLAND_CLIENT_CODE_${protocol} ${out}-client-protocol.h ${out}-protocol.c)
+  if(NOT protocol STREQUAL "wlr-virtual-pointer-unstable-v1")
+    list(APPEND QUIB_WAYLAND_CLIENT_CODE ${out}-client-protocol.h ${out}-protocol.c)
+  endif()
   list(APPEND QUIB_WAYLAND_SERVER_HEADERS ${out}-server-protocol.h)
 endforeach()

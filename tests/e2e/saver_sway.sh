@@ -4,8 +4,8 @@
 # own key bindings do nothing while it runs; with password protection on
 # (no password stored, so only an empty entry is right) a key brings the
 # prompt in front of the pattern, a wrong entry the notice, the right one
-# ends it with 0. Without protection, a second output made while it runs is
-# covered too, and SIGTERM ends it. On SDL's Wayland driver (the saver's
+# ends it with 0. Without protection, a pointer move ends it, a second
+# output made while it runs is covered too, and SIGTERM ends it. On SDL's Wayland driver (the saver's
 # last choice) a key with protection on does not crash it.
 set -euo pipefail
 build=${1:?usage: saver_sway.sh BUILD_DIR}
@@ -97,6 +97,16 @@ e2e_wait_exit "$quib" || status=$?
 e2e_note "the right password ended the saver with status 0"
 
 printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=0\r\n' | iconv -f UTF-8 -t CP932 >"$config/quib/quib.ini"
+start_saver
+e2e_sway_wait_covered "$quib"
+read -r width height <<<"${E2E_SWAY_OUTPUT/x/ }"
+"${E2E_AS_SWAY_USER[@]}" "$build/virtual_pointer" 100 100 "$width" "$height" || e2e_fail "no virtual pointer"
+"${E2E_AS_SWAY_USER[@]}" "$build/virtual_pointer" 200 200 "$width" "$height" || e2e_fail "no virtual pointer"
+status=0
+e2e_wait_exit "$quib" || status=$?
+[ "$status" -eq 0 ] || e2e_fail "quib /s ended with status $status after a pointer move"
+e2e_note "a pointer move ended the saver without protection"
+
 start_saver
 e2e_sway_wait_covered "$quib"
 "${E2E_AS_SWAY_USER[@]}" swaymsg create_output >/dev/null || e2e_fail "sway made no second output"
