@@ -35,6 +35,7 @@ struct SurfaceRecord {
   bool acked = false;
   bool live = false;  // a subsurface with a buffer
   std::vector<wl_resource*> frames;
+  std::vector<std::array<int, 4>> damage;  // since the last commit
 };
 
 }  // namespace
@@ -85,7 +86,10 @@ void SurfaceAttach(wl_client*, wl_resource* resource, wl_resource* buffer, std::
   surface->pending = buffer;
   surface->attached = true;
 }
-void SurfaceDamage(wl_client*, wl_resource*, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void SurfaceDamage(wl_client*, wl_resource* resource, std::int32_t x, std::int32_t y, std::int32_t width,
+                   std::int32_t height) {
+  SurfaceOf(resource)->damage.push_back({x, y, width, height});
+}
 void SurfaceFrame(wl_client* client, wl_resource* resource, std::uint32_t id) {
   wl_resource* callback = wl_resource_create(client, &wl_callback_interface, 1, id);
   wl_resource_set_implementation(callback, nullptr, nullptr, nullptr);
@@ -100,6 +104,7 @@ void RecordCommit(SurfaceRecord& surface) {
   State& state = *surface.state;
   CompositorRecord::Commit commit;
   commit.role = surface.role;
+  commit.damage = surface.damage;
   if (surface.pending != nullptr) {
     if (wl_shm_buffer* shm = wl_shm_buffer_get(surface.pending)) {
       commit.width = wl_shm_buffer_get_width(shm);
@@ -128,6 +133,7 @@ void RecordCommit(SurfaceRecord& surface) {
 void SurfaceCommit(wl_client*, wl_resource* resource) {
   SurfaceRecord& surface = *SurfaceOf(resource);
   if (surface.attached) RecordCommit(surface);
+  surface.damage.clear();
   surface.attached = false;
   surface.pending = nullptr;
   for (wl_resource* callback : surface.frames) {

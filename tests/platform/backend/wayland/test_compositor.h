@@ -7,7 +7,7 @@
 // buffers committed.
 #pragma once
 
-#include <condition_variable>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +34,7 @@ struct CompositorRecord {
     int width = 0;     // of the buffer attached, 0 for none
     int height = 0;
     std::uint32_t topLeft = 0;  // its first pixel, 0x00RRGGBB
+    std::vector<std::array<int, 4>> damage;  // x, y, width, height of each rectangle named
   };
   std::vector<Commit> commits;
   int locksAsked = 0;
