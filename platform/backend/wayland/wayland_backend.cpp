@@ -496,6 +496,12 @@ void WaylandBackend::outputChanged(std::uint32_t name, bool gone) {
     const std::uint32_t primaryId = outputs().front().id;
     if (t != nullptr && (!t->main || t->main->outputId != primaryId) && display_->output(primaryId) != nullptr) {
       rebuild(saver_);
+      InputEvent moved;  // the window system's rectangle follows, and so does the pointer's hit-testing
+      moved.kind = EventKind::Moved;
+      moved.window = saver_;
+      moved.x = primary().left;
+      moved.y = primary().top;
+      push(moved);
     } else if (t != nullptr && t->main) {
       t->main->origin = {primary().left, primary().top};
     }

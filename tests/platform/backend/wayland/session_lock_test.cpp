@@ -144,6 +144,40 @@ TEST_F(WaylandSaver, ARefusedLockFallsBackOnTheLayerShell) {
   EXPECT_TRUE(record.faults.empty()) << record.faults.front();
 }
 
+bool Committed(const CompositorRecord& record, std::size_t from, int output, int width) {
+  for (std::size_t i = from; i < record.commits.size(); ++i) {
+    if (record.commits[i].output == output && record.commits[i].width == width) return true;
+  }
+  return false;
+}
+
+// An output that comes gets its cover; when the saver's own goes, the
+// saver moves to the one left, where the pointer still reaches it.
+TEST_F(WaylandSaver, OutputsThatComeAreCoveredAndTheSaverFollowsItsOutput) {
+  TestCompositor compositor({.sessionLock = false, .refuseLock = false, .layerShell = true});
+  constexpr int SECOND_WIDTH = 1024;
+  const int exitValue = RunSaver(compositor, false, [](TestCompositor& c) {
+    if (!Expect(c, "the saver", [](const CompositorRecord& r) { return Committed(r, 0, 0, OUTPUT_WIDTH); })) return;
+    const int second = c.addOutput(OUTPUT_WIDTH, 0, SECOND_WIDTH, 768);
+    if (!Expect(c, "the cover of the output that came",
+                [&](const CompositorRecord& r) { return Committed(r, 0, second, SECOND_WIDTH); })) {
+      return;
+    }
+    const std::size_t before = c.record().commits.size();
+    c.removeOutput(0);
+    if (!Expect(c, "the saver on the output left",
+                [&](const CompositorRecord& r) { return Committed(r, before, second, SECOND_WIDTH); })) {
+      return;
+    }
+    c.pointerMotion(100, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    c.pointerMotion(120, 100);
+  });
+  EXPECT_EQ(exitValue, 0);
+  const CompositorRecord record = compositor.record();
+  EXPECT_TRUE(record.faults.empty()) << record.faults.front();
+}
+
 // Nothing else to cover the screen with: the saver ends, and says why.
 TEST_F(WaylandSaver, ARefusedLockWithoutALayerShellEndsTheSaver) {
   TestCompositor compositor({.sessionLock = true, .refuseLock = true, .layerShell = false});

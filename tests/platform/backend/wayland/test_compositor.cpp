@@ -24,8 +24,18 @@ constexpr int OUTPUT_HEIGHT = 600;
 constexpr int OUTPUT_REFRESH = 60000;
 constexpr int POLL_MS = 5;
 
+struct OutputRecord {
+  int number = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  wl_global* global = nullptr;
+};
+
 struct SurfaceRecord {
   TestCompositor::State* state = nullptr;
+  const OutputRecord* output = nullptr;  // of a lock or layer surface
   wl_resource* resource = nullptr;
   std::string role;
   wl_resource* pending = nullptr;  // the buffer attached since the last commit
@@ -50,6 +60,7 @@ struct TestCompositor::State {
   int clientFd = -1;
   CompositorRecord record;
   std::vector<std::unique_ptr<SurfaceRecord>> surfaces;
+  std::vector<std::unique_ptr<OutputRecord>> outputs;  // gone ones stay, without a global
   std::vector<wl_resource*> keyboards;
   std::vector<wl_resource*> pointers;
   wl_resource* lock = nullptr;
@@ -105,6 +116,7 @@ void RecordCommit(SurfaceRecord& surface) {
   CompositorRecord::Commit commit;
   commit.role = surface.role;
   commit.damage = surface.damage;
+  commit.output = surface.output ? surface.output->number : -1;
   if (surface.pending != nullptr) {
     if (wl_shm_buffer* shm = wl_shm_buffer_get(surface.pending)) {
       commit.width = wl_shm_buffer_get_width(shm);
@@ -207,11 +219,15 @@ void BindSubcompositor(wl_client* client, void* data, std::uint32_t, std::uint32
 
 // The output.
 
-void BindOutput(wl_client* client, void*, std::uint32_t version, std::uint32_t id) {
+const struct wl_output_interface OUTPUT_IMPLEMENTATION = {DestroyResource};
+
+void BindOutput(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
+  const auto* output = static_cast<const OutputRecord*>(data);
   wl_resource* resource = wl_resource_create(client, &wl_output_interface, static_cast<int>(version), id);
-  wl_resource_set_implementation(resource, nullptr, nullptr, nullptr);
-  wl_output_send_geometry(resource, 0, 0, 0, 0, WL_OUTPUT_SUBPIXEL_UNKNOWN, "test", "test", WL_OUTPUT_TRANSFORM_NORMAL);
-  wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, OUTPUT_WIDTH, OUTPUT_HEIGHT, OUTPUT_REFRESH);
+  wl_resource_set_implementation(resource, &OUTPUT_IMPLEMENTATION, data, nullptr);
+  wl_output_send_geometry(resource, output->x, output->y, 0, 0, WL_OUTPUT_SUBPIXEL_UNKNOWN, "test", "test",
+                          WL_OUTPUT_TRANSFORM_NORMAL);
+  wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, output->width, output->height, OUTPUT_REFRESH);
   if (version >= 2) {
     wl_output_send_scale(resource, 1);
     wl_output_send_done(resource);
@@ -274,16 +290,20 @@ const struct ext_session_lock_surface_v1_interface LOCK_SURFACE_IMPLEMENTATION =
       if (serial == surface->configureSerial) surface->acked = true;
     }};
 
-void GetLockSurface(wl_client* client, wl_resource* lock, std::uint32_t id, wl_resource* surface, wl_resource*) {
+void GetLockSurface(wl_client* client, wl_resource* lock, std::uint32_t id, wl_resource* surface,
+                    wl_resource* output) {
   SurfaceRecord* record = SurfaceOf(surface);
   State& state = *record->state;
   record->role = "lock";
+  record->output = static_cast<const OutputRecord*>(wl_resource_get_user_data(output));
   state.record.lockSurfaces += 1;
   wl_resource* role = wl_resource_create(client, &ext_session_lock_surface_v1_interface, 1, id);
   wl_resource_set_implementation(role, &LOCK_SURFACE_IMPLEMENTATION, record, nullptr);
   record->configureSerial = state.serial();
   record->configureSent = true;
-  ext_session_lock_surface_v1_send_configure(role, record->configureSerial, OUTPUT_WIDTH, OUTPUT_HEIGHT);
+  ext_session_lock_surface_v1_send_configure(role, record->configureSerial,
+                                             static_cast<std::uint32_t>(record->output->width),
+                                             static_cast<std::uint32_t>(record->output->height));
   (void)lock;
 }
 
@@ -327,7 +347,9 @@ void BindLockManager(wl_client* client, void* data, std::uint32_t, std::uint32_t
 void SendLayerConfigure(SurfaceRecord& surface, wl_resource* layer) {
   surface.configureSerial = surface.state->serial();
   surface.configureSent = true;
-  zwlr_layer_surface_v1_send_configure(layer, surface.configureSerial, OUTPUT_WIDTH, OUTPUT_HEIGHT);
+  const OutputRecord* output = surface.output ? surface.output : surface.state->outputs.front().get();
+  zwlr_layer_surface_v1_send_configure(layer, surface.configureSerial, static_cast<std::uint32_t>(output->width),
+                                       static_cast<std::uint32_t>(output->height));
 }
 
 const struct zwlr_layer_surface_v1_interface LAYER_SURFACE_IMPLEMENTATION = {
@@ -344,10 +366,11 @@ const struct zwlr_layer_surface_v1_interface LAYER_SURFACE_IMPLEMENTATION = {
     DestroyResource,
     [](wl_client*, wl_resource*, std::uint32_t) {}};
 
-void GetLayerSurface(wl_client* client, wl_resource*, std::uint32_t id, wl_resource* surface, wl_resource*,
+void GetLayerSurface(wl_client* client, wl_resource*, std::uint32_t id, wl_resource* surface, wl_resource* output,
                      std::uint32_t, const char*) {
   SurfaceRecord* record = SurfaceOf(surface);
   record->role = "layer";
+  if (output != nullptr) record->output = static_cast<const OutputRecord*>(wl_resource_get_user_data(output));
   record->state->record.layerSurfaces += 1;
   wl_resource* layer = wl_resource_create(client, &zwlr_layer_surface_v1_interface, 3, id);
   wl_resource_set_implementation(layer, &LAYER_SURFACE_IMPLEMENTATION, record, nullptr);
@@ -387,12 +410,12 @@ TestCompositor::TestCompositor(CompositorOffers offers) : state_(std::make_uniqu
   wl_display_init_shm(state.display);
   wl_global_create(state.display, &wl_compositor_interface, 4, &state, BindCompositor);
   wl_global_create(state.display, &wl_subcompositor_interface, 1, &state, BindSubcompositor);
-  wl_global_create(state.display, &wl_output_interface, 2, &state, BindOutput);
   wl_global_create(state.display, &wl_seat_interface, 5, &state, BindSeat);
   if (offers.sessionLock) {
     wl_global_create(state.display, &ext_session_lock_manager_v1_interface, 1, &state, BindLockManager);
   }
   if (offers.layerShell) wl_global_create(state.display, &zwlr_layer_shell_v1_interface, 3, &state, BindLayerShell);
+  addOutput(0, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT);
   int fds[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0) {
     state.client = wl_client_create(state.display, fds[0]);
@@ -471,6 +494,28 @@ void TestCompositor::pointerMotion(int x, int y) {
   }
   state.pointerEntered = state.pointerEntered || focus != nullptr;
   wl_display_flush_clients(state.display);
+}
+
+int TestCompositor::addOutput(int x, int y, int width, int height) {
+  std::lock_guard<std::mutex> hold(state_->mutex);
+  auto output = std::make_unique<OutputRecord>();
+  output->number = static_cast<int>(state_->outputs.size());
+  output->x = x;
+  output->y = y;
+  output->width = width;
+  output->height = height;
+  output->global = wl_global_create(state_->display, &wl_output_interface, 2, output.get(), BindOutput);
+  state_->outputs.push_back(std::move(output));
+  wl_display_flush_clients(state_->display);
+  return state_->outputs.back()->number;
+}
+
+void TestCompositor::removeOutput(int number) {
+  std::lock_guard<std::mutex> hold(state_->mutex);
+  OutputRecord& output = *state_->outputs.at(static_cast<std::size_t>(number));
+  if (output.global != nullptr) wl_global_destroy(output.global);
+  output.global = nullptr;
+  wl_display_flush_clients(state_->display);
 }
 
 void TestCompositor::dropClient() {

@@ -1,5 +1,6 @@
 // A small Wayland compositor for tests, on libwayland-server in a thread
-// of its own: surfaces, shared memory, subsurfaces, one 800x600 output, a
+// of its own: surfaces, shared memory, subsurfaces, outputs (one 800x600
+// to start with), a
 // seat whose keyboard (a US keymap) and pointer the test drives, the
 // session lock (which it grants, or refuses as when another program holds
 // it) and the layer shell, each offered or not. It keeps a record of what
@@ -35,6 +36,7 @@ struct CompositorRecord {
     int height = 0;
     std::uint32_t topLeft = 0;  // its first pixel, 0x00RRGGBB
     std::vector<std::array<int, 4>> damage;  // x, y, width, height of each rectangle named
+    int output = -1;  // of a lock or layer surface: the number addOutput gave
   };
   std::vector<Commit> commits;
   int locksAsked = 0;
@@ -62,6 +64,10 @@ class TestCompositor {
   void pointerMotion(int x, int y);
   // The connection closed, as when the compositor goes.
   void dropClient();
+  // Outputs that come and go while the client runs; the first, 800x600 at
+  // 0, 0, is number 0. The new one's number.
+  int addOutput(int x, int y, int width, int height);
+  void removeOutput(int number);
 
   // Waits until the record satisfies the condition, at most timeoutMs;
   // false when it did not.
