@@ -43,7 +43,8 @@ void OnGlobalRemove(void*, wl_registry*, std::uint32_t) {}
 
 std::uint32_t Millis() {
   return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
 }
 
 bool Number(const char* text, std::uint32_t* value) {

@@ -16,8 +16,8 @@
 
 #include "platform/backend/wayland/wayland_canvas.h"
 #include "platform/backend/wayland/wayland_display.h"
-#include "platform/backend/wayland/wayland_protocols.h"
 #include "platform/backend/wayland/wayland_keyboard.h"
+#include "platform/backend/wayland/wayland_protocols.h"
 #include "platform/core/application_name.h"
 
 namespace platform {
@@ -210,8 +210,8 @@ void OnModifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t depresse
 }
 void OnRepeatInfo(void*, wl_keyboard*, std::int32_t, std::int32_t) {}
 
-const wl_keyboard_listener KEYBOARD_LISTENER = {OnKeymap,    OnKeyboardEnter, OnKeyboardLeave,
-                                                OnKey,       OnModifiers,     OnRepeatInfo};
+const wl_keyboard_listener KEYBOARD_LISTENER = {OnKeymap, OnKeyboardEnter, OnKeyboardLeave,
+                                                OnKey,    OnModifiers,     OnRepeatInfo};
 
 void OnPointerEnter(void* data, wl_pointer*, std::uint32_t serial, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
   static_cast<WaylandBackend*>(data)->pointerEntered(serial, surface, x, y);
@@ -309,7 +309,8 @@ Made WaylandBackend::createWindow(HWND window, const TopLevelDesc& desc) {
     holdInput();
     if (!locking() && display_->layerShell() == nullptr) {
       saver_ = 0;
-      return Made::Refused("another program holds the session's lock, and this compositor offers no other way to cover the screen");
+      return Made::Refused(
+          "another program holds the session's lock, and this compositor offers no other way to cover the screen");
     }
     const std::vector<Output> shown = outputs();
     top.rect = shown.front().rect;
@@ -385,15 +386,19 @@ void WaylandBackend::lockAnswered(bool locked) {
   locked_ = false;
   lockRefused_ = true;
   if (display_->layerShell() == nullptr) {
-    std::fprintf(stderr, "%s: another program holds the session's lock, and this compositor offers no other way to "
-                 "cover the screen; the saver ends\n", ApplicationName().c_str());
+    std::fprintf(stderr,
+                 "%s: another program holds the session's lock, and this compositor offers no other way to "
+                 "cover the screen; the saver ends\n",
+                 ApplicationName().c_str());
     InputEvent quit;
     quit.kind = EventKind::Quit;
     push(quit);
     return;
   }
-  std::fprintf(stderr, "%s: another program holds the session's lock; the saver covers the screen with the layer "
-               "shell instead\n", ApplicationName().c_str());
+  std::fprintf(stderr,
+               "%s: another program holds the session's lock; the saver covers the screen with the layer "
+               "shell instead\n",
+               ApplicationName().c_str());
   holdInput();
   if (saver_ != 0) rebuild(saver_);
 }
@@ -424,7 +429,7 @@ void WaylandBackend::giveLockRole(Shown& shown, const WaylandOutput& output) {
 // Anchored to every edge, pushing nothing aside, with the keyboard its own.
 void WaylandBackend::giveLayerRole(Shown& shown, const WaylandOutput& output) {
   shown.layer = zwlr_layer_shell_v1_get_layer_surface(display_->layerShell(), shown.surface, output.output,
-                                                       ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, LAYER_NAMESPACE);
+                                                      ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, LAYER_NAMESPACE);
   zwlr_layer_surface_v1_set_anchor(shown.layer, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
                                                     ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT |
                                                     ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
@@ -722,10 +727,17 @@ void WaylandBackend::button(std::uint32_t time, std::uint32_t code, bool down) {
   if (shown == nullptr) return;
   InputEvent event;
   switch (code) {
-    case BTN_LEFT: event.button = MouseButton::Left; break;
-    case BTN_RIGHT: event.button = MouseButton::Right; break;
-    case BTN_MIDDLE: event.button = MouseButton::Middle; break;
-    default: return;  // side buttons
+    case BTN_LEFT:
+      event.button = MouseButton::Left;
+      break;
+    case BTN_RIGHT:
+      event.button = MouseButton::Right;
+      break;
+    case BTN_MIDDLE:
+      event.button = MouseButton::Middle;
+      break;
+    default:
+      return;  // side buttons
   }
   event.kind = down ? EventKind::ButtonDown : EventKind::ButtonUp;
   event.window = shown->window;
@@ -735,7 +747,8 @@ void WaylandBackend::button(std::uint32_t time, std::uint32_t code, bool down) {
   event.control = keyboard_.control();
   event.alt = keyboard_.alt();
   if (down) {
-    const bool series = lastClick_.clicks == 1 && lastClick_.button == code && time - lastClick_.time <= DOUBLE_CLICK_MS &&
+    const bool series = lastClick_.clicks == 1 && lastClick_.button == code &&
+                        time - lastClick_.time <= DOUBLE_CLICK_MS &&
                         std::abs(cursor_.x - lastClick_.at.x) <= DOUBLE_CLICK_DISTANCE &&
                         std::abs(cursor_.y - lastClick_.at.y) <= DOUBLE_CLICK_DISTANCE;
     lastClick_ = {code, time, cursor_, series ? 2 : 1};
@@ -766,8 +779,9 @@ std::unique_ptr<Backend> CreateWaylandBackend(std::unique_ptr<Sound> sound, std:
   if (!display) return nullptr;
   if (display->sessionLock() == nullptr && display->layerShell() == nullptr) {
     if (error) {
-      *error = "this Wayland compositor offers no way to lock or cover the screen (neither ext-session-lock-v1 nor "
-               "wlr-layer-shell); the saver is only a full-screen window here";
+      *error =
+          "this Wayland compositor offers no way to lock or cover the screen (neither ext-session-lock-v1 nor "
+          "wlr-layer-shell); the saver is only a full-screen window here";
     }
     return nullptr;
   }

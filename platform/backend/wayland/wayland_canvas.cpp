@@ -24,7 +24,6 @@ constexpr std::size_t MAX_DAMAGED_POINTS = 256;
 constexpr std::uint32_t FRAME_CALLBACK_WAIT_MS = 250;
 constexpr int BYTES_PER_PIXEL = 4;
 
-
 }  // namespace
 
 WaylandCanvas::WaylandCanvas(wl_shm* shm, wl_surface* surface) : shm_(shm), surface_(surface) {

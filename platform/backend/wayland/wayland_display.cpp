@@ -91,13 +91,14 @@ void WaylandDisplay::addGlobal(std::uint32_t name, const char* interface, std::u
                                                    [](void*, wl_seat*, const char*) {}};
     wl_seat_add_listener(seat_, &SEAT_LISTENER, this);
   } else if (Is(interface, zwlr_layer_shell_v1_interface)) {
-    layerShell_ = Bind<zwlr_layer_shell_v1>(registry_, name, &zwlr_layer_shell_v1_interface, version, LAYER_SHELL_VERSION);
+    layerShell_ =
+        Bind<zwlr_layer_shell_v1>(registry_, name, &zwlr_layer_shell_v1_interface, version, LAYER_SHELL_VERSION);
   } else if (Is(interface, zwlr_input_inhibit_manager_v1_interface)) {
-    inhibitor_ = Bind<zwlr_input_inhibit_manager_v1>(registry_, name, &zwlr_input_inhibit_manager_v1_interface,
-                                                      version, 1);
+    inhibitor_ =
+        Bind<zwlr_input_inhibit_manager_v1>(registry_, name, &zwlr_input_inhibit_manager_v1_interface, version, 1);
   } else if (Is(interface, ext_session_lock_manager_v1_interface)) {
-    lockManager_ = Bind<ext_session_lock_manager_v1>(registry_, name, &ext_session_lock_manager_v1_interface,
-                                                      version, 1);
+    lockManager_ =
+        Bind<ext_session_lock_manager_v1>(registry_, name, &ext_session_lock_manager_v1_interface, version, 1);
   } else if (Is(interface, wl_output_interface)) {
     static const wl_output_listener OUTPUT_LISTENER = {&WaylandDisplay::OnGeometry, &WaylandDisplay::OnMode,
                                                        &WaylandDisplay::OnDone, &WaylandDisplay::OnScale};

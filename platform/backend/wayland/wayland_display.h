@@ -34,7 +34,7 @@ struct WaylandOutput {
   std::uint32_t name = 0;  // the global's name: our id for it
   Rect rect;               // in the compositor's layout
   bool done = false;       // its description is complete
-  int x = 0;  // as the compositor describes it, until done
+  int x = 0;               // as the compositor describes it, until done
   int y = 0;
   int width = 0;
   int height = 0;

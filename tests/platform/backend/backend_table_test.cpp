@@ -114,11 +114,8 @@ TEST_F(BackendTable, TheSaverRunsOnWaylandOrXlibWhereTheirSessionIs) {
     bool usable;  // x11's
   };
   const Session sessions[] = {
-      {":0", nullptr, true},
-      {":0", "", true},
-      {nullptr, nullptr, false},
-      {"", nullptr, false},
-      {":0", "wayland-0", false},  // Xwayland gives no global grab
+      {":0", nullptr, true}, {":0", "", true},           {nullptr, nullptr, false},
+      {"", nullptr, false},  {":0", "wayland-0", false},  // Xwayland gives no global grab
   };
   const char* savedDisplay = std::getenv("DISPLAY");
   const char* savedWayland = std::getenv("WAYLAND_DISPLAY");

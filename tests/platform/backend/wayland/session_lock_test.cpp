@@ -38,6 +38,13 @@ bool HasLockBuffer(const CompositorRecord& record, const std::string& role) {
   return false;
 }
 
+bool Committed(const CompositorRecord& record, std::size_t from, int output, int width) {
+  for (std::size_t i = from; i < record.commits.size(); ++i) {
+    if (record.commits[i].output == output && record.commits[i].width == width) return true;
+  }
+  return false;
+}
+
 class WaylandSaver : public ::testing::Test {
  protected:
   // The saver as the program's entry runs it, on the Wayland backend
@@ -99,7 +106,8 @@ TEST_F(WaylandSaver, TheSessionStaysLockedUntilTheRightPassword) {
     if (!Expect(c, "the prompt", [](const CompositorRecord& r) { return r.liveSubsurfaces == 1; })) return;
     c.key(KEY_X);
     c.key(KEY_ENTER);
-    if (!Expect(c, "the notice over the prompt", [](const CompositorRecord& r) { return r.liveSubsurfaces == 2; })) return;
+    if (!Expect(c, "the notice over the prompt", [](const CompositorRecord& r) { return r.liveSubsurfaces == 2; }))
+      return;
     c.key(KEY_ENTER);
     if (!Expect(c, "the boxes gone", [](const CompositorRecord& r) { return r.liveSubsurfaces == 0; })) return;
     EXPECT_FALSE(c.record().unlocked) << "a wrong password unlocked the session";
@@ -116,6 +124,30 @@ TEST_F(WaylandSaver, TheSessionStaysLockedUntilTheRightPassword) {
   EXPECT_TRUE(record.unlocked);
   EXPECT_FALSE(record.lockDestroyed);
   EXPECT_TRUE(record.faults.empty()) << record.faults.front();
+}
+
+// Each output gets a lock surface, the saver's and a black one.
+TEST_F(WaylandSaver, EveryOutputIsLocked) {
+  TestCompositor compositor({.sessionLock = true, .refuseLock = false, .layerShell = true});
+  const int second = compositor.addOutput(OUTPUT_WIDTH, 0, OUTPUT_WIDTH, OUTPUT_HEIGHT);
+  const int exitValue = RunSaver(compositor, false, [second](TestCompositor& c) {
+    if (!Expect(c, "a lock surface on each output", [second](const CompositorRecord& r) {
+          return Committed(r, 0, 0, OUTPUT_WIDTH) && Committed(r, 0, second, OUTPUT_WIDTH) && r.locked;
+        })) {
+      return;
+    }
+    c.key(KEY_SPACE);
+    Expect(c, "the unlock", [](const CompositorRecord& r) { return r.unlocked; });
+  });
+  EXPECT_EQ(exitValue, 0);
+  const CompositorRecord record = compositor.record();
+  EXPECT_EQ(record.lockSurfaces, 2);
+  EXPECT_EQ(record.layerSurfaces, 0);
+  for (const CompositorRecord::Commit& commit : record.commits) {
+    if (commit.output == second) {
+      EXPECT_EQ(commit.topLeft, 0u) << "the other output's lock surface is not black";
+    }
+  }
 }
 
 // Another locker holds the session: the saver says so and covers the
@@ -142,13 +174,6 @@ TEST_F(WaylandSaver, ARefusedLockFallsBackOnTheLayerShell) {
   EXPECT_FALSE(record.locked);
   EXPECT_GE(record.layerSurfaces, 1);
   EXPECT_TRUE(record.faults.empty()) << record.faults.front();
-}
-
-bool Committed(const CompositorRecord& record, std::size_t from, int output, int width) {
-  for (std::size_t i = from; i < record.commits.size(); ++i) {
-    if (record.commits[i].output == output && record.commits[i].width == width) return true;
-  }
-  return false;
 }
 
 // An output that comes gets its cover; when the saver's own goes, the

@@ -84,11 +84,14 @@ using State = TestCompositor::State;
 
 std::uint32_t Millis() {
   return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
 }
 
 void DestroyResource(wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }
-SurfaceRecord* SurfaceOf(wl_resource* resource) { return static_cast<SurfaceRecord*>(wl_resource_get_user_data(resource)); }
+SurfaceRecord* SurfaceOf(wl_resource* resource) {
+  return static_cast<SurfaceRecord*>(wl_resource_get_user_data(resource));
+}
 
 // Surfaces.
 
@@ -155,9 +158,9 @@ void SurfaceCommit(wl_client*, wl_resource* resource) {
   surface.frames.clear();
 }
 
-const struct wl_surface_interface SURFACE_IMPLEMENTATION = {
-    DestroyResource, SurfaceAttach, SurfaceDamage, SurfaceFrame, SurfaceRegion, SurfaceRegion,
-    SurfaceCommit,   SurfaceInt,    SurfaceInt,    SurfaceDamage};
+const struct wl_surface_interface SURFACE_IMPLEMENTATION = {DestroyResource, SurfaceAttach, SurfaceDamage, SurfaceFrame,
+                                                            SurfaceRegion,   SurfaceRegion, SurfaceCommit, SurfaceInt,
+                                                            SurfaceInt,      SurfaceDamage};
 
 void SurfaceGone(wl_resource* resource) {
   SurfaceRecord* surface = SurfaceOf(resource);
@@ -194,9 +197,12 @@ void BindCompositor(wl_client* client, void* data, std::uint32_t version, std::u
 // Subsurfaces.
 
 const struct wl_subsurface_interface SUBSURFACE_IMPLEMENTATION = {
-    DestroyResource, [](wl_client*, wl_resource*, std::int32_t, std::int32_t) {},
-    [](wl_client*, wl_resource*, wl_resource*) {}, [](wl_client*, wl_resource*, wl_resource*) {},
-    [](wl_client*, wl_resource*) {}, [](wl_client*, wl_resource*) {}};
+    DestroyResource,
+    [](wl_client*, wl_resource*, std::int32_t, std::int32_t) {},
+    [](wl_client*, wl_resource*, wl_resource*) {},
+    [](wl_client*, wl_resource*, wl_resource*) {},
+    [](wl_client*, wl_resource*) {},
+    [](wl_client*, wl_resource*) {}};
 
 void GetSubsurface(wl_client* client, wl_resource* resource, std::uint32_t id, wl_resource* surface, wl_resource*) {
   SurfaceOf(surface)->role = "subsurface";
@@ -272,8 +278,7 @@ void GetPointer(wl_client* client, wl_resource* seat, std::uint32_t id) {
 }
 
 const struct wl_seat_interface SEAT_IMPLEMENTATION = {GetPointer, GetKeyboard,
-                                                      [](wl_client*, wl_resource*, std::uint32_t) {},
-                                                      DestroyResource};
+                                                      [](wl_client*, wl_resource*, std::uint32_t) {}, DestroyResource};
 
 void BindSeat(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
   wl_resource* resource = wl_resource_create(client, &wl_seat_interface, static_cast<int>(version), id);
@@ -290,8 +295,7 @@ const struct ext_session_lock_surface_v1_interface LOCK_SURFACE_IMPLEMENTATION =
       if (serial == surface->configureSerial) surface->acked = true;
     }};
 
-void GetLockSurface(wl_client* client, wl_resource* lock, std::uint32_t id, wl_resource* surface,
-                    wl_resource* output) {
+void GetLockSurface(wl_client* client, wl_resource* lock, std::uint32_t id, wl_resource* surface, wl_resource* output) {
   SurfaceRecord* record = SurfaceOf(surface);
   State& state = *record->state;
   record->role = "lock";

@@ -34,18 +34,18 @@ struct CompositorRecord {
     std::string role;  // "lock", "layer", "subsurface" or "" (none yet)
     int width = 0;     // of the buffer attached, 0 for none
     int height = 0;
-    std::uint32_t topLeft = 0;  // its first pixel, 0x00RRGGBB
+    std::uint32_t topLeft = 0;               // its first pixel, 0x00RRGGBB
     std::vector<std::array<int, 4>> damage;  // x, y, width, height of each rectangle named
-    int output = -1;  // of a lock or layer surface: the number addOutput gave
+    int output = -1;                         // of a lock or layer surface: the number addOutput gave
   };
   std::vector<Commit> commits;
   int locksAsked = 0;
-  bool locked = false;     // `locked` sent
-  bool unlocked = false;   // unlock_and_destroy
+  bool locked = false;         // `locked` sent
+  bool unlocked = false;       // unlock_and_destroy
   bool lockDestroyed = false;  // destroy without unlocking
   int lockSurfaces = 0;
   int layerSurfaces = 0;
-  int liveSubsurfaces = 0;  // with a buffer, not destroyed
+  int liveSubsurfaces = 0;          // with a buffer, not destroyed
   std::vector<std::string> faults;  // protocol faults seen (a buffer before the configure's ack)
 };
 
