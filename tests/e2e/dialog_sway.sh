@@ -14,7 +14,7 @@ e2e_start_sway
 layout=$("$build/dialog_layout" "$CONFIGURE_DIALOG") || e2e_fail "no layout of the configure dialog"
 config="$E2E_SWAY_HOME/config"
 mkdir -p "$config"
-chown nobody:nogroup "$config"
+[ "$(id -u)" -ne 0 ] || chown nobody:nogroup "$config"
 "${E2E_AS_SWAY_USER[@]}" XDG_CONFIG_HOME="$config" "$build/quib" /c 2>"$E2E_TMP/quib.log" &
 quib=$!
 E2E_PIDS+=("$quib")

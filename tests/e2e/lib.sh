@@ -327,7 +327,7 @@ e2e_expect_drawing() {
 }
 
 # A headless sway of the test's own (sway refuses to run as root): run as
-# nobody, with its own runtime folder, without a GPU or input devices, one
+# nobody (or the user running the tests, when not root), with its own runtime folder, without a GPU or input devices, one
 # output of E2E_SWAY_OUTPUT in the desktop's colour E2E_DESKTOP (not one of
 # the saver's sixteen), and Mod4+2 bound to workspace 2. E2E_AS_SWAY_USER is
 # the command prefix that runs a program as its client: as nobody, with
@@ -347,9 +347,12 @@ output * bg #$E2E_DESKTOP solid_color
 bindsym Mod4+1 workspace 1
 bindsym Mod4+2 workspace 2
 CONFIG
-  chown -R nobody:nogroup "$E2E_SWAY_HOME" "$runtime"
-  local as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups env -i HOME="$E2E_SWAY_HOME"
-    XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
+  local as_nobody=(env -i HOME="$E2E_SWAY_HOME" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
+  if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody:nogroup "$E2E_SWAY_HOME" "$runtime"
+    as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_nobody[@]}")
+  fi
   "${as_nobody[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway -c "$E2E_SWAY_HOME/sway.config" >"$E2E_TMP/sway.log" 2>&1 &
   E2E_PIDS+=($!)

@@ -18,7 +18,7 @@ e2e_start_sway
 config="$E2E_SWAY_HOME/config"
 mkdir -p "$config/quib"
 printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$config/quib/quib.ini"
-chown -R nobody:nogroup "$config"
+[ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$config"
 
 start_saver() {
   "${E2E_AS_SWAY_USER[@]}" XDG_CONFIG_HOME="$config" "$@" "$build/quib" /s 2>"$E2E_TMP/quib.log" &
