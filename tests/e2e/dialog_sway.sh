@@ -11,6 +11,7 @@ CANCEL=2
 WHITE_DIALOG_PIXELS=50000  # the dialog's white background, 378x298 less its controls
 
 e2e_start_sway
+e2e_sway_hold_devices "$build"
 layout=$("$build/dialog_layout" "$CONFIGURE_DIALOG") || e2e_fail "no layout of the configure dialog"
 config="$E2E_SWAY_HOME/config"
 mkdir -p "$config"

@@ -372,6 +372,23 @@ CONFIG
   e2e_note "headless sway on $socket, as nobody"
 }
 
+# A keyboard and a pointer on sway's seat, which has none of its own, until
+# the test ends: SDL's Wayland driver starts only on a seat with both. The
+# keyboard is wtype's, kept by a long pause before its one key.
+e2e_sway_hold_devices() {
+  "${E2E_AS_SWAY_USER[@]}" wtype -s 3600000 -k Shift_L >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  "${E2E_AS_SWAY_USER[@]}" "$1/virtual_pointer" hold >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  local tries=$((E2E_TIMEOUT * 10))
+  until [ "$("${E2E_AS_SWAY_USER[@]}" swaymsg -t get_seats -r | python3 -c \
+    'import json, sys; print(json.load(sys.stdin)[0]["capabilities"])')" = 3 ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "sway's seat got no keyboard and pointer"
+    sleep 0.1
+  done
+}
+
 # A screenshot of sway's outputs (or of the one named) as a PNG file.
 e2e_sway_screenshot() {
   "${E2E_AS_SWAY_USER[@]}" grim ${2:+-o "$2"} "$E2E_SWAY_HOME/shot.png" || e2e_fail "grim took no screenshot"

@@ -124,6 +124,7 @@ e2e_sway_screenshot "$E2E_TMP/after.png" HEADLESS-1
 e2e_note "SIGTERM ended the saver, and the desktop came back"
 
 printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$config/quib/quib.ini"
+e2e_sway_hold_devices "$build"
 start_saver QUIB_BACKEND=sdl
 sleep 2  # its window is up
 e2e_sway_keys -k space

@@ -3,9 +3,12 @@
 // layout, and clicks there when asked:
 //
 //   virtual_pointer X Y WIDTH HEIGHT [click]
+//   virtual_pointer hold
 //
 // WIDTH and HEIGHT are the layout's extent. The pointer is a new device of
-// the seat: a pause first lets clients hear of it before it moves.
+// the seat: a pause first lets clients hear of it before it moves. `hold`
+// keeps a pointer on the seat until the program is killed, for clients
+// that want a seat with a pointer before they start.
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
 
@@ -15,6 +18,8 @@
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
@@ -60,9 +65,10 @@ bool Number(const char* text, std::uint32_t* value) {
 int main(int argc, char** argv) {
   std::uint32_t x = 0, y = 0, width = 0, height = 0;
   const bool click = argc == 6 && std::string(argv[5]) == "click";
-  if ((argc != 5 && !click) || !Number(argv[1], &x) || !Number(argv[2], &y) || !Number(argv[3], &width) ||
-      !Number(argv[4], &height)) {
-    std::fprintf(stderr, "usage: virtual_pointer X Y WIDTH HEIGHT [click]\n");
+  const bool hold = argc == 2 && std::string(argv[1]) == "hold";
+  if (!hold && ((argc != 5 && !click) || !Number(argv[1], &x) || !Number(argv[2], &y) || !Number(argv[3], &width) ||
+      !Number(argv[4], &height))) {
+    std::fprintf(stderr, "usage: virtual_pointer X Y WIDTH HEIGHT [click] | hold\n");
     return USAGE;
   }
   wl_display* display = wl_display_connect(nullptr);
@@ -81,6 +87,9 @@ int main(int argc, char** argv) {
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, globals.seat);
   wl_display_roundtrip(display);
+  if (hold) {
+    for (;;) pause();
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(DEVICE_PAUSE_MS));
   zwlr_virtual_pointer_v1_motion_absolute(pointer, Millis(), x, y, width, height);
   zwlr_virtual_pointer_v1_frame(pointer);

@@ -2,8 +2,9 @@
 # On a Wayland compositor (weston, nested in the test's X server, without a
 # GPU): `quib /c` shows its dialog and `quib /s` covers the compositor's
 # screen in black, as a full-screen window: weston offers neither the
-# session lock nor the layer shell, which the saver says once. With a password, a key, Escape on the prompt and a
-# pointer move, twice over, leave the saver running and the screen covered
+# session lock nor the layer shell, which the saver says once. With a
+# password, a key, Escape on the prompt and a pointer move, twice over,
+# leave the saver running and the screen covered
 # (SDL's libdecor path crashed there), and SIGTERM ends it. The compositor
 # gone under `quib /c` ends it within a second with one line of its own and
 # status 2 (SDL made a quiet quit of it). On a compositor

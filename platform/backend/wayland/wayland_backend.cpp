@@ -77,7 +77,7 @@ class WaylandBackend final : public Backend {
   int screenWidth() const override { return primary().width(); }
   int screenHeight() const override { return primary().height(); }
   std::vector<Output> outputs() const override;
-  std::uint32_t now() override;
+  Milliseconds now() override;
 
   Made createWindow(HWND window, const TopLevelDesc& desc) override;
   void destroyWindow(HWND window) override;
@@ -89,7 +89,7 @@ class WaylandBackend final : public Backend {
   void activateWindow(HWND window) override;
   void present(HWND window, Surface& surface) override;
   void flush() override;
-  std::optional<InputEvent> waitEvent(std::uint32_t deadline) override;
+  std::optional<InputEvent> waitEvent(Milliseconds deadline) override;
   std::optional<InputEvent> pollEvent() override;
 
   Point cursorPos() override { return cursor_; }
@@ -137,7 +137,7 @@ class WaylandBackend final : public Backend {
   void showFrames();
   bool pump(int timeoutMs);
   bool connectionLost();
-  int waitTimeout(std::uint32_t deadline);
+  int waitTimeout(Milliseconds deadline);
   void push(InputEvent event) { pending_.push_back(std::move(event)); }
 
   std::unique_ptr<WaylandDisplay> display_;
@@ -251,9 +251,9 @@ WaylandBackend::~WaylandBackend() {
   display_->onSeatChange = nullptr;
 }
 
-std::uint32_t WaylandBackend::now() {
+Milliseconds WaylandBackend::now() {
   auto elapsed = std::chrono::steady_clock::now() - start_;
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  return static_cast<Milliseconds>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 Rect WaylandBackend::primary() const {
@@ -576,7 +576,7 @@ void WaylandBackend::flush() {
 }
 
 void WaylandBackend::showFrames() {
-  const std::uint32_t t = now();
+  const Milliseconds t = now();
   for (auto& [handle, top] : windows_) {
     const bool shown = top.visible || top.policy.frame == WindowFrame::FullScreen;
     if (shown && top.main && top.main->canvas->needsFrame(t)) top.main->canvas->showFrame(t);
@@ -598,7 +598,7 @@ void WaylandBackend::configured(Shown& shown, std::uint32_t width, std::uint32_t
   showFrames();
 }
 
-std::optional<InputEvent> WaylandBackend::waitEvent(std::uint32_t deadline) {
+std::optional<InputEvent> WaylandBackend::waitEvent(Milliseconds deadline) {
   for (;;) {
     if (!pending_.empty()) {
       InputEvent event = pending_.front();
@@ -620,9 +620,8 @@ std::optional<InputEvent> WaylandBackend::pollEvent() {
   return event;
 }
 
-int WaylandBackend::waitTimeout(std::uint32_t deadline) {
-  if (deadline == NO_DEADLINE) return -1;
-  return std::max(0, Until(deadline, now()));
+int WaylandBackend::waitTimeout(Milliseconds deadline) {
+  return deadline == NO_DEADLINE ? -1 : WaitMilliseconds(deadline, now());
 }
 
 // Sends what waits, then reads and handles what the compositor sent

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "platform/core/application_name.h"
-#include "platform/core/milliseconds.h"
 
 namespace platform {
 
@@ -21,7 +20,7 @@ namespace {
 constexpr std::size_t MAX_DAMAGED_POINTS = 256;
 // A frame callback that has not come by then (a surface the compositor
 // no longer shows) holds nothing up any longer.
-constexpr std::uint32_t FRAME_CALLBACK_WAIT_MS = 250;
+constexpr Milliseconds FRAME_CALLBACK_WAIT_MS = 250;
 constexpr int BYTES_PER_PIXEL = 4;
 
 }  // namespace
@@ -53,13 +52,13 @@ void WaylandCanvas::markAll() {
   for (Buffer& buffer : buffers_) buffer.whole = true;
 }
 
-bool WaylandCanvas::needsFrame(std::uint32_t now) const {
+bool WaylandCanvas::needsFrame(Milliseconds now) const {
   if (!sized() || (!pendingWhole_ && pending_.empty())) return false;
-  if (framePending_ && Until(committedAt_ + FRAME_CALLBACK_WAIT_MS, now) > 0) return false;
+  if (framePending_ && now < committedAt_ + FRAME_CALLBACK_WAIT_MS) return false;
   return !buffers_[0].busy || !buffers_[1].busy;
 }
 
-void WaylandCanvas::showFrame(std::uint32_t now) {
+void WaylandCanvas::showFrame(Milliseconds now) {
   Buffer* buffer = freeBuffer();
   if (buffer == nullptr) return;
   const bool whole = pendingWhole_ || buffer->whole;

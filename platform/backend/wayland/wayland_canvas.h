@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/core/milliseconds.h"
 #include "platform/core/surface.h"
 
 struct wl_buffer;
@@ -41,8 +42,8 @@ class WaylandCanvas {
   void markAll();
 
   // Something waits to be shown and the compositor is ready for it.
-  bool needsFrame(std::uint32_t now) const;
-  void showFrame(std::uint32_t now);
+  bool needsFrame(Milliseconds now) const;
+  void showFrame(Milliseconds now);
   // The surface was unmapped: a frame callback may never come.
   void forgetFrame() { framePending_ = false; }
 
@@ -75,7 +76,7 @@ class WaylandCanvas {
   Buffer buffers_[2];
   wl_callback* frame_ = nullptr;
   bool framePending_ = false;
-  std::uint32_t committedAt_ = 0;
+  Milliseconds committedAt_ = 0;
 };
 
 }  // namespace platform
