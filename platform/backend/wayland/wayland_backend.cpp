@@ -151,7 +151,6 @@ class WaylandBackend final : public Backend {
   zwlr_input_inhibitor_v1* inhibitor_ = nullptr;
   wl_keyboard* keyboardProxy_ = nullptr;
   wl_pointer* pointer_ = nullptr;
-  wl_surface* keyboardSurface_ = nullptr;
   wl_surface* pointerSurface_ = nullptr;
   std::uint32_t pointerSerial_ = 0;
   bool cursorHidden_ = false;

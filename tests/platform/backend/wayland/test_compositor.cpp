@@ -11,9 +11,16 @@
 #include <cstring>
 
 #include "ext-session-lock-v1-server-protocol.h"
-#define namespace layer_namespace
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
+#define namespace layer_namespace  // the layer shell names a parameter so
 #include "wlr-layer-shell-unstable-v1-server-protocol.h"
 #undef namespace
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 namespace platform::testing {
 
