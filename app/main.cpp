@@ -11,7 +11,7 @@
 //                   as a hack of XScreenSaver (--window-id ID: that window)
 //   quib --help     the usage, also without a display
 //
-// The platform runs on the backend that QUIB_BACKEND names (sdl, x11), or
+// The platform runs on the backend that QUIB_BACKEND names (wayland, x11, sdl), or
 // else on the first of its backends that can run here, the saver's
 // preference first.
 //

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/backend/wayland/wayland_backend.h"
 #include "platform/backend/x11/x11_backend.h"
 #include "platform/core/application_name.h"
 #include "platform/sdl_module/sdl_module.h"
@@ -47,12 +48,18 @@ std::unique_ptr<Backend> X11WithModuleSound(std::string* error) {
   return CreateX11Backend({}, CreateSdlModuleSound(), error);
 }
 
+// The same for the saver on Wayland.
+std::unique_ptr<Backend> WaylandWithModuleSound(std::string* error) {
+  return CreateWaylandBackend(CreateSdlModuleSound(), error);
+}
+
 constexpr BackendEntry SDL_ENTRY = {"sdl", SdlBackendUsable, SdlFromModule};
 constexpr BackendEntry SAVER_SDL_ENTRY = {"sdl", SdlBackendUsable, SaverSdlFromModule};  // one point per pixel
 constexpr BackendEntry X11_ENTRY = {"x11", X11BackendUsable, X11WithModuleSound};
+constexpr BackendEntry WAYLAND_ENTRY = {"wayland", WaylandBackendUsable, WaylandWithModuleSound};
 
 constexpr BackendEntry BACKENDS[] = {SDL_ENTRY, X11_ENTRY};
-constexpr BackendEntry SAVER_BACKENDS[] = {X11_ENTRY, SAVER_SDL_ENTRY};
+constexpr BackendEntry SAVER_BACKENDS[] = {WAYLAND_ENTRY, X11_ENTRY, SAVER_SDL_ENTRY};
 
 std::string KnownNames(std::span<const BackendEntry> table) {
   std::string names;

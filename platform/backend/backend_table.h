@@ -25,8 +25,9 @@ struct BackendEntry {
 };
 
 // Every backend, most preferred first: for dialogs, SDL (any desktop) before
-// Xlib; for the saver, Xlib (X11 without Wayland: global grabs, windows no
-// window manager handles, the cheapest drawing) before SDL.
+// Xlib; for the saver, Wayland (a compositor that offers the session lock
+// or the layer shell), then Xlib (X11 without Wayland: global grabs,
+// windows no window manager handles, the cheapest drawing), then SDL.
 std::span<const BackendEntry> Backends();
 std::span<const BackendEntry> SaverBackends();
 

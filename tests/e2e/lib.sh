@@ -326,6 +326,102 @@ e2e_expect_drawing() {
   e2e_note "the pattern is being drawn ($lit_first, then $lit_second lit pixels)"
 }
 
+# A headless sway of the test's own (sway refuses to run as root): run as
+# nobody (or the user running the tests, when not root), with its own runtime folder, without a GPU or input devices, one
+# output of E2E_SWAY_OUTPUT in the desktop's colour E2E_DESKTOP (not one of
+# the saver's sixteen), and Mod4+2 bound to workspace 2. E2E_AS_SWAY_USER is
+# the command prefix that runs a program as its client: as nobody, with
+# nothing of the caller's environment but the sanitizers' options. Files
+# its programs write go to E2E_SWAY_HOME. The build must be readable by
+# nobody.
+E2E_SWAY_OUTPUT=800x600
+E2E_DESKTOP=3366CC
+e2e_start_sway() {
+  chmod 711 "$E2E_TMP"
+  E2E_SWAY_HOME="$E2E_TMP/sway-home"
+  local runtime="$E2E_TMP/sway-runtime"
+  mkdir -m 700 "$E2E_SWAY_HOME" "$runtime"
+  cat >"$E2E_SWAY_HOME/sway.config" <<CONFIG
+output HEADLESS-1 resolution $E2E_SWAY_OUTPUT position 0 0 bg #$E2E_DESKTOP solid_color
+output * bg #$E2E_DESKTOP solid_color
+bindsym Mod4+1 workspace 1
+bindsym Mod4+2 workspace 2
+CONFIG
+  local as_nobody=(env -i HOME="$E2E_SWAY_HOME" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
+  if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody:nogroup "$E2E_SWAY_HOME" "$runtime"
+    as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_nobody[@]}")
+  fi
+  "${as_nobody[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -c "$E2E_SWAY_HOME/sway.config" >"$E2E_TMP/sway.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local tries=$((E2E_TIMEOUT * 10)) socket ipc
+  while socket=$(cd "$runtime" && ls wayland-? 2>/dev/null | head -n 1); ipc=$(ls "$runtime"/sway-ipc.* 2>/dev/null | head -n 1)
+    [ -z "$socket" ] || [ -z "$ipc" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "sway made no socket"
+    sleep 0.1
+  done
+  E2E_AS_SWAY_USER=("${as_nobody[@]}" WAYLAND_DISPLAY="$socket" SWAYSOCK="$ipc")
+  until "${E2E_AS_SWAY_USER[@]}" swaymsg -t get_outputs >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "sway does not answer"
+    sleep 0.1
+  done
+  e2e_note "headless sway on $socket, as nobody"
+}
+
+# A keyboard and a pointer on sway's seat, which has none of its own, until
+# the test ends: SDL's Wayland driver starts only on a seat with both. The
+# keyboard is wtype's, kept by a long pause before its one key.
+e2e_sway_hold_devices() {
+  "${E2E_AS_SWAY_USER[@]}" wtype -s 3600000 -k Shift_L >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  "${E2E_AS_SWAY_USER[@]}" "$1/virtual_pointer" hold >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  local tries=$((E2E_TIMEOUT * 10))
+  until [ "$("${E2E_AS_SWAY_USER[@]}" swaymsg -t get_seats -r | python3 -c \
+    'import json, sys; print(json.load(sys.stdin)[0]["capabilities"])')" = 3 ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "sway's seat got no keyboard and pointer"
+    sleep 0.1
+  done
+}
+
+# A screenshot of sway's outputs (or of the one named) as a PNG file.
+e2e_sway_screenshot() {
+  "${E2E_AS_SWAY_USER[@]}" grim ${2:+-o "$2"} "$E2E_SWAY_HOME/shot.png" || e2e_fail "grim took no screenshot"
+  cp "$E2E_SWAY_HOME/shot.png" "$1"
+}
+
+# Keys typed through a virtual keyboard, as wtype takes them. The pause
+# first: the seat has no keyboard until wtype makes one, and a client
+# takes the keyboard only once it hears of it.
+e2e_sway_keys() {
+  "${E2E_AS_SWAY_USER[@]}" wtype -s 300 "$@" || e2e_fail "wtype $* failed"
+}
+
+# The number of pixels of the desktop's colour in an image.
+e2e_desktop_pixels() {
+  convert "$1" -fill black +opaque "#$E2E_DESKTOP" -fill white -opaque "#$E2E_DESKTOP" -colorspace Gray -precision 12 \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Waits until process $1 covers sway's outputs (or the one named): no
+# pixel of the desktop, and black but for the pattern.
+e2e_sway_wait_covered() {
+  local pid=$1 shot="$E2E_TMP/covered.png" tries=$((E2E_TIMEOUT * 2))
+  while :; do
+    kill -0 "$pid" 2>/dev/null || e2e_fail "the saver ended before it covered the screen"
+    e2e_sway_screenshot "$shot" "${2:-}"
+    [ "$(e2e_desktop_pixels "$shot")" -eq 0 ] && [ "$(e2e_lit_percent "$shot")" -le "$E2E_COVERED_MAX_PERCENT" ] && return 0
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "sway's output ${2:-} was never covered"
+    sleep 0.5
+  done
+}
+
 # The program given (an installed or packaged copy) runs as from the build:
 # `quib /c` shows the settings dialog, with the SDL module loaded, and
 # `quib /s` covers the screen, draws (its dialog font from the module after

@@ -52,10 +52,13 @@ e2e_note "lintian --pedantic: no error, no warning in the package or its source"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || e2e_fail "the package's version is not $version"
 [ "quib $version" = "$("$build/quib" --version)" ] || e2e_fail "debian/changelog's $version is not the program's version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in 'fonts-ipafont-gothic | fonts-japanese-gothic' libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 libpng16-16; do
+for package in 'fonts-ipafont-gothic | fonts-japanese-gothic' libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 libpng16-16 \
+  libwayland-client0 libxkbcommon0; do
   grep -qF "$package" <<<"$depends" || e2e_fail "the package does not depend on $package: $depends"
 done
 e2e_note "it depends on: $depends"
+dpkg-deb -f "$deb" Recommends | grep -q '\blibdecor-0-plugin-1-cairo\b' ||
+  e2e_fail "the package does not recommend libdecor's plugin, which draws the dialogs' title bars on Wayland"
 
 dpkg-deb -c "$deb" | awk '{ if ($7 == "->") print $6, $7, $8; else print $6 }' >"$E2E_TMP/contents"
 for file in ./usr/bin/quib ./usr/bin/quib-wallpaper ./usr/bin/quib-explore "./usr/lib/$multiarch/quib/quib-sdl.so" \

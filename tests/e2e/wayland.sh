@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # On a Wayland compositor (weston, nested in the test's X server, without a
 # GPU): `quib /c` shows its dialog and `quib /s` covers the compositor's
-# screen in black. With a password, a key, Escape on the prompt and a
-# pointer move, twice over, leave the saver running and the screen covered
+# screen in black, as a full-screen window: weston offers neither the
+# session lock nor the layer shell, which the saver says once. With a
+# password, a key, Escape on the prompt and a pointer move, twice over,
+# leave the saver running and the screen covered
 # (SDL's libdecor path crashed there), and SIGTERM ends it. The compositor
 # gone under `quib /c` ends it within a second with one line of its own and
 # status 2 (SDL made a quiet quit of it). On a compositor
@@ -64,6 +66,7 @@ wait_white() {
 start_on_wayland /c
 settings=$E2E_LAST_PID
 wait_white "$settings" 1 "$WHITE_DIALOG_PIXELS" "the configure dialog"
+! grep -q 'No plugins found' "$E2E_TMP/env.log" || e2e_fail "SDL found no libdecor plugin for the dialog's title bar"
 kill "$settings"
 e2e_wait_exit "$settings" || true
 e2e_note "quib /c showed its dialog on Wayland"
@@ -71,7 +74,9 @@ e2e_note "quib /c showed its dialog on Wayland"
 start_on_wayland /s
 saver=$E2E_LAST_PID
 e2e_wait_covered "$saver"
-e2e_note "quib /s covered the compositor's screen"
+said=$(grep -c 'offers no way to lock or cover the screen' "$E2E_TMP/env.log" || true)
+[ "$said" -eq 1 ] || e2e_fail "quib /s on weston did not say once that it cannot lock or cover: $(cat "$E2E_TMP/env.log")"
+e2e_note "quib /s covered the compositor's screen, and said it is only a full-screen window there"
 e2e_end_by_signal "$saver" TERM
 
 mkdir -p "$E2E_TMP/config/quib"

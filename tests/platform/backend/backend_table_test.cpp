@@ -98,25 +98,24 @@ TEST_F(BackendTable, TheProgramRunsOnSdl) {
   EXPECT_NE(ChooseBackend(Backends(), "", &error), nullptr) << error;
 }
 
-// The saver prefers Xlib on X11, and falls back on SDL elsewhere (Wayland,
-// no display).
-TEST_F(BackendTable, TheSaverRunsOnXlibWhereAnX11SessionIs) {
-  ASSERT_EQ(SaverBackends().size(), 2u);
-  EXPECT_STREQ(SaverBackends()[0].name, "x11");
-  EXPECT_STREQ(SaverBackends()[1].name, "sdl");
+// The saver prefers the Wayland backend where a compositor is named, Xlib
+// on X11, and falls back on SDL elsewhere (a compositor that offers
+// neither the session lock nor the layer shell, no display).
+TEST_F(BackendTable, TheSaverRunsOnWaylandOrXlibWhereTheirSessionIs) {
+  ASSERT_EQ(SaverBackends().size(), 3u);
+  EXPECT_STREQ(SaverBackends()[0].name, "wayland");
+  EXPECT_STREQ(SaverBackends()[1].name, "x11");
+  EXPECT_STREQ(SaverBackends()[2].name, "sdl");
   EXPECT_STREQ(Backends().back().name, "x11");  // for dialogs when asked for by name
 
   struct Session {
     const char* display;  // nullptr: not set
     const char* wayland;
-    bool usable;
+    bool usable;  // x11's
   };
   const Session sessions[] = {
-      {":0", nullptr, true},
-      {":0", "", true},
-      {nullptr, nullptr, false},
-      {"", nullptr, false},
-      {":0", "wayland-0", false},  // Xwayland gives no global grab
+      {":0", nullptr, true}, {":0", "", true},           {nullptr, nullptr, false},
+      {"", nullptr, false},  {":0", "wayland-0", false},  // Xwayland gives no global grab
   };
   const char* savedDisplay = std::getenv("DISPLAY");
   const char* savedWayland = std::getenv("WAYLAND_DISPLAY");
@@ -132,7 +131,8 @@ TEST_F(BackendTable, TheSaverRunsOnXlibWhereAnX11SessionIs) {
   for (const Session& session : sessions) {
     set("DISPLAY", session.display);
     set("WAYLAND_DISPLAY", session.wayland);
-    EXPECT_EQ(SaverBackends()[0].usable(), session.usable)
+    EXPECT_EQ(SaverBackends()[0].usable(), session.wayland != nullptr && *session.wayland != '\0');
+    EXPECT_EQ(SaverBackends()[1].usable(), session.usable)
         << "DISPLAY=" << (session.display ? session.display : "(unset)")
         << " WAYLAND_DISPLAY=" << (session.wayland ? session.wayland : "(unset)");
   }
