@@ -18,12 +18,14 @@
 // Exit status: 0 when the program ran (SaverMain's value is a Windows value:
 // 1 after the configure dialog is no failure), 1 for a bad command line, 2
 // when the program cannot start. The dialog font is needed only by dialogs:
-// the configure dialog opens it before its window, the saver right after
-// its first frame is on the screen (so it starts drawing sooner, and on the
-// Xlib backend without loading the SDL module, which draws the glyphs), or
-// as soon as a message box or its prompt needs it, if that comes first;
-// without it either ends with 2 and says why. SIGTERM and SIGINT end every
-// mode at once, by that signal (app/process_signals.h).
+// the configure dialog opens it before its window. The saver looks for its
+// file right after its first frame is on the screen (so it starts drawing
+// sooner), or as soon as a message box or its prompt needs it, if that comes
+// first, and opens it, loading the SDL module that draws the glyphs, only
+// when a box or the password prompt first shows text (so on the Xlib
+// backend a saver that shows neither never loads the module for it);
+// without the font or the module either ends with 2 and says why. SIGTERM
+// and SIGINT end every mode at once, by that signal (app/process_signals.h).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,6 +34,7 @@
 #include "app/command_line.h"
 #include "app/instance_lock.h"
 #include "app/process_signals.h"
+#include "app/saver_glyphs.h"
 #include "platform/backend/backend_table.h"
 #include "platform/backend/x11/x11_backend.h"
 #include "platform/core/application_name.h"
@@ -82,10 +85,18 @@ bool OpenDialogFont() {
   return false;
 }
 
-// The saver's font, once its first frame is shown: without it the saver
-// ends as if it had not started.
-void LoadSaverDialogFont() {
-  if (OpenDialogFont()) return;
+// The saver's font, once its first frame is shown: its file found, and the
+// module that will draw it there, but neither opened. Without them the
+// saver ends as if it had not started.
+void FindSaverDialogFont() {
+  std::string error;
+  if (!platform::SdlModulePresent(&error)) {
+    std::fprintf(stderr, "%s: no glyphs for the dialog font: %s\n", APPLICATION_NAME, error.c_str());
+  } else {
+    platform::InstallGlyphRasterizer(CreateSaverGlyphRasterizer());
+    if (platform::FindDialogFont(&error)) return;
+    std::fprintf(stderr, "%s: %s\n", APPLICATION_NAME, error.c_str());
+  }
   dialogFontMissing = true;
   platform::RequestQuit();
 }
@@ -101,7 +112,7 @@ bool StartOnDesktop(bool saver, bool inWindow) {
   }
   platform::StartPlatform({APPLICATION_NAME, std::move(backend), inWindow});
   if (saver) {
-    platform::DeferDialogFont(LoadSaverDialogFont);  // or sooner, for a box shown before it
+    platform::DeferDialogFont(FindSaverDialogFont);  // or sooner, for a box shown before it
     platform::RunAfterFirstFrame(platform::OpenDeferredDialogFont);
   } else if (!OpenDialogFont()) {
     platform::StopPlatform();

@@ -1,9 +1,11 @@
-// The drawing loop's cost: the map's recurrence alone (the lower bound), one
-// PlotStep into a full-HD window, and one SaverTick of 80 and of 65535 points.
+// The drawing loop's cost: the map's recurrence alone (the chain of one
+// orbit's steps, each waiting on the one before: the floor of a plotter
+// that draws one orbit), one PlotStep into a full-HD window, and one
+// SaverTick of 80 and of 65535 points.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 
+#include "engine/orbit.h"
 #include "engine/pattern_schedule.h"
 #include "engine/plotter.h"
 #include "params/parameter_store.h"
@@ -44,19 +46,17 @@ class FullScreenWindow {
   HWND window_ = 0;
 };
 
+// Steps in a row with the point in registers; only the end point leaves them.
+constexpr int BARE_ORBIT_RUN = 4096;
+
 void BM_BareOrbit(benchmark::State& state) {
   const ParameterSet set = parameterStore.slots[0];
-  double x = 0.0;
-  double y = 0.0;
+  OrbitPoint p{0.0, 0.0};
   for (auto _ : state) {
-    const double newY = set.A - x;
-    const double s = std::sqrt(std::fabs(set.B * x - set.C));
-    x = x < 0 ? y + s : y - s;
-    y = newY;
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(y);
+    for (int i = 0; i < BARE_ORBIT_RUN; ++i) p = StepOrbit(set.A, set.B, set.C, p);
+    benchmark::DoNotOptimize(p);
   }
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(state.iterations() * BARE_ORBIT_RUN);
 }
 BENCHMARK(BM_BareOrbit);
 

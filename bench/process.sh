@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The whole program's cost, side by side with XScreenSaver's hopalong (which
-# iterates a map of the same family) when it is installed: `quib /s` at the
+# iterates a map of the same family) and discrete (other maps of the kind,
+# drawn in large one-colour XDrawPoints batches: the cheapest peer per point)
+# when they are installed: `quib /s` at the
 # default settings and at the most points per tick, each under its own Xvfb
 # at 1920x1080 and at 3840x2160, for a fixed time. For every run:
 #
@@ -12,7 +14,8 @@
 #             call and the rectangles of every XFillRectangles call: hopalong
 #             sends every point it plots, each frame's in one
 #             XFillRectangles call (and then waits -delay, so it runs below
-#             1/delay frames a second). QUIB draws only the points that land
+#             1/delay frames a second); discrete sends its points with
+#             XDrawPoints. QUIB draws only the points that land
 #             on its window, so at the maximum its plotted points are counted
 #             instead, as its points per tick times its ticks, counted with
 #             perf on a uprobe of its tick function (SaverTick) where perf
@@ -61,6 +64,7 @@ START_TIMEOUT_SECONDS=10
 
 QUIB=$build/quib
 HOPALONG=/usr/libexec/xscreensaver/hopalong
+DISCRETE=/usr/libexec/xscreensaver/discrete
 PROBE=$build/first_pixel
 COUNTER=$build/count_points.so
 DRAWN=drawn                       # points/s: counted as they are drawn
@@ -70,6 +74,7 @@ DEFAULT_POINTS_PER_TICK=80
 MAX_POINTS_PER_TICK=65535
 NOMINAL_TICKS_PER_SECOND=62.5     # one tick per 16 ms at most
 HOPALONG_MAX_ARGS=(-count "$MAX_POINTS_PER_TICK" -delay 16000)
+DISCRETE_MAX_ARGS=(-count "$MAX_POINTS_PER_TICK" -delay 16000)
 DIALOG_GOAL_MS=80
 
 CLOCK_TICKS=$(getconf CLK_TCK)
@@ -210,12 +215,21 @@ hopalong_at() {
   [ "$setting" = max ] && arguments+=("${HOPALONG_MAX_ARGS[@]}")
   "measure_$kind" "$size" "$scratch/default" "$DRAWN" "$HOPALONG" "${arguments[@]}"
 }
+discrete_at() {
+  local setting=$1 kind=$2 size=$3 arguments=(-root)
+  [ "$setting" = max ] && arguments+=("${DISCRETE_MAX_ARGS[@]}")
+  "measure_$kind" "$size" "$scratch/default" "$DRAWN" "$DISCRETE" "${arguments[@]}"
+}
 
-have_hopalong=
-[ -x "$HOPALONG" ] && have_hopalong=1
-[ -n "$have_hopalong" ] || echo "process.sh: $HOPALONG is missing (package xscreensaver-data-extra): QUIB alone" >&2
 programs=(quib)
-[ -n "$have_hopalong" ] && programs+=(hopalong)
+for peer in hopalong discrete; do
+  binary=${peer^^}
+  if [ -x "${!binary}" ]; then
+    programs+=("$peer")
+  else
+    echo "process.sh: ${!binary} is missing (package xscreensaver-data-extra): no $peer" >&2
+  fi
+done
 
 # The programs at one setting, their runs and their starts taken in turn, so
 # that the drift of a shared machine's speed over minutes touches them alike;
@@ -264,30 +278,41 @@ awk '
       ($3 > 0 ? sprintf("%.1f", sum / 100 / $3 * 1e9) : "-"), $6, $7 / 1024, $8, $9, $10
     setting = substr($1, index($1, "-") + 1)
     key = $2 " " setting
-    if ($1 ~ /^quib/) {
+    program = substr($1, 1, index($1, "-") - 1)
+    if (program == "quib") {
       quib_sum[key] = sum; quib_rate[key] = $3
       if (setting == "default") { quib_start[$2] = $10; quib_mb[$2] = $7 }
     } else {
-      hop_sum[key] = sum; hop_rate[key] = $3; order[++n] = key
-      if (setting == "default") { hop_start[$2] = $10; hop_mb[$2] = $7; sizes[++m] = $2 }
+      if (!(program in seen)) { seen[program] = 1; peers[++p] = program }
+      peer_sum[program, key] = sum; peer_rate[program, key] = $3
+      if (!(key in keyed)) { keyed[key] = 1; order[++n] = key }
+      if (setting == "default") {
+        peer_start[program, $2] = $10; peer_mb[program, $2] = $7
+        if (!($2 in sized)) { sized[$2] = 1; sizes[++m] = $2 }
+      }
     }
   }
   function ratio(a, b) { return (b > 0 ? sprintf("%.2f", a / b) : "-") }
   function per_point(sum, rate) { return (rate > 0 ? sum / rate : 0) }
   END {
-    if (n == 0) exit
-    printf "\nQUIB / hopalong, program + X server CPU (goals: at most 0.5 at the default setting;\n"
-    printf "per point at most 1 at the maximum), start and peak memory (goal for start: at most 1):\n"
-    printf "%-20s %10s %10s\n", "screen setting", "CPU", "per point"
-    for (i = 1; i <= n; i++) {
-      key = order[i]
-      printf "%-20s %10s %10s\n", key, ratio(quib_sum[key], hop_sum[key]),
-        ratio(per_point(quib_sum[key], quib_rate[key]), per_point(hop_sum[key], hop_rate[key]))
-    }
-    printf "%-20s %10s %10s\n", "screen", "start", "peak mem"
-    for (i = 1; i <= m; i++) {
-      size = sizes[i]
-      printf "%-20s %10s %10s\n", size, ratio(quib_start[size], hop_start[size]), ratio(quib_mb[size], hop_mb[size])
+    for (j = 1; j <= p; j++) {
+      peer = peers[j]
+      printf "\nQUIB / %s, program + X server CPU (goals against hopalong: at most 0.5 at the default\n", peer
+      printf "setting; per point at most 1 at the maximum, against discrete too), start and peak memory\n"
+      printf "(goal for start against hopalong: at most 1):\n"
+      printf "%-20s %10s %10s\n", "screen setting", "CPU", "per point"
+      for (i = 1; i <= n; i++) {
+        key = order[i]
+        if (!((peer, key) in peer_sum)) continue
+        printf "%-20s %10s %10s\n", key, ratio(quib_sum[key], peer_sum[peer, key]),
+          ratio(per_point(quib_sum[key], quib_rate[key]), per_point(peer_sum[peer, key], peer_rate[peer, key]))
+      }
+      printf "%-20s %10s %10s\n", "screen", "start", "peak mem"
+      for (i = 1; i <= m; i++) {
+        size = sizes[i]
+        printf "%-20s %10s %10s\n", size, ratio(quib_start[size], peer_start[peer, size]),
+          ratio(quib_mb[size], peer_mb[peer, size])
+      }
     }
   }
 ' "$results"

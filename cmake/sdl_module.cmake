@@ -1,5 +1,6 @@
 # The SDL module quib-sdl.so of the quib program: the SDL backend, SDL's
-# audio, SDL2_ttf's glyphs and fontconfig's font search, compiled once more
+# audio and SDL2_ttf's glyphs (the font search with fontconfig is the
+# program's, platform/fontconfig), compiled once more
 # as position-independent code, with the SDL libraries as its own
 # dependencies. What it takes from the platform under it (the core, the
 # backend interface, the window system) it takes from the program, never
@@ -16,7 +17,7 @@ add_library(quib_sdl_module MODULE ${sdl_module_sources})
 set_target_properties(quib_sdl_module PROPERTIES PREFIX "" SUFFIX "" OUTPUT_NAME ${QUIB_SDL_MODULE_FILE})
 target_include_directories(quib_sdl_module PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(quib_sdl_module PRIVATE QUIB_BUILD_ID="${QUIB_BUILD_ID}")
-target_link_libraries(quib_sdl_module PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::FONTCONFIG PkgConfig::X11
+target_link_libraries(quib_sdl_module PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_TTF PkgConfig::X11
   PkgConfig::WAYLAND_CLIENT)
 
 set(sdl_module_exports ${CMAKE_BINARY_DIR}/quib-sdl.exports)

@@ -5,6 +5,7 @@
 
 #include "engine/orbit.h"
 #include "params/parameter_store.h"
+#include "platform/core/pixel_writer.h"
 
 PlotState plotState;
 
@@ -64,11 +65,18 @@ void AdvanceOrbit(PlotState& state, const ParameterSet& set) {
   state.y = next.y;
 }
 
+// A pixel to draw and its colour.
+struct PlottedPixel {
+  std::int16_t x;
+  std::int16_t y;
+  COLORREF colour;
+};
+
 // One step of the plotter on `state`: maps the current point to a pixel,
 // which is drawn when it falls inside the area (true, and *pixel), and
 // advances the map. Inlined into both loops, so that PlotSteps keeps the
 // state in registers.
-inline bool Step(PlotState& state, const ParameterSet& set, PIXELPOINT& pixel) {
+inline bool Step(PlotState& state, const ParameterSet& set, PlottedPixel& pixel) {
   std::int16_t tx = 0;
   std::int16_t ty = 0;
   bool drawn = false;
@@ -84,9 +92,6 @@ inline bool Step(PlotState& state, const ParameterSet& set, PIXELPOINT& pixel) {
   AdvanceOrbit(state, set);
   return drawn;
 }
-
-// Pixels handed to the device context together by PlotSteps.
-constexpr UINT PIXEL_BATCH = 512;
 
 }  // namespace
 
@@ -138,22 +143,19 @@ void PlotSetup(const RECT& area) {
 }
 
 void PlotStep(HDC dc) {
-  PIXELPOINT pixel{};
+  PlottedPixel pixel{};
   if (Step(plotState, parameterStore.current, pixel)) SetPixel(dc, pixel.x, pixel.y, pixel.colour);
 }
 
 void PlotSteps(HDC dc, UINT count) {
   const ParameterSet set = parameterStore.current;
   PlotState state = plotState;
-  std::array<PIXELPOINT, PIXEL_BATCH> batch;
-  UINT pixels = 0;
+  platform::PixelWriter pixels;
+  GetPixelWriter(dc, &pixels);
+  PlottedPixel pixel{};
   for (UINT i = 0; i < count; ++i) {
-    if (!Step(state, set, batch[pixels])) continue;
-    if (++pixels < PIXEL_BATCH) continue;
-    SetPixels(dc, batch.data(), pixels);
-    pixels = 0;
+    if (Step(state, set, pixel)) pixels.set(pixel.x, pixel.y, pixel.colour);
   }
-  SetPixels(dc, batch.data(), pixels);
   plotState = state;
 }
 

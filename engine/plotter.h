@@ -56,9 +56,9 @@ void PlotStep(HDC dc);
 
 // Draws exactly what `count` calls of PlotStep would, in the same order:
 // the drawing loop of a timer tick. The orbit runs on a copy of the state
-// that the compiler keeps in registers, and the pixels go to dc a batch at
-// a time (SetPixels), so that the square root's chain is not held up by a
-// store and a call for each point.
+// that the compiler keeps in registers, and the pixels are set in the same
+// loop without a call (GetPixelWriter), so that their stores and records
+// fill the gaps of the square root's chain instead of following it.
 void PlotSteps(HDC dc, UINT count);
 
 // Fills the window's whole client rectangle through dc with the black stock brush.

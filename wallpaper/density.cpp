@@ -22,23 +22,13 @@ constexpr std::uint64_t COLOUR_SAMPLE_MASK = 3;
 constexpr float SATURATION_BOOST = 4.0f;
 // Orbit k starts at (k, k) times this fraction of the scale away from the origin.
 constexpr double START_SPACING = 1e-9;
-// Orbits stepped side by side by one thread, enough to hide the square
-// root's latency.
-constexpr int ORBIT_LANES = 8;
 static_assert(ORBIT_COUNT % ORBIT_LANES == 0);
+static_assert(CELL_OFF_PICTURE == DensityHistogram::OFF_PICTURE);
 // Counts at or above this share of the lit cells are drawn at full brightness.
 constexpr double WHITE_POINT_QUANTILE = 0.998;
 constexpr std::size_t WHITE_POINT_SAMPLES = std::size_t{1} << 20;
 // Counts up to this have their tone looked up.
 constexpr double MAX_TONE_TABLE = 1 << 20;
-
-// Histogram cell coordinates of a model point: u = x·scaleU + offsetU.
-struct CellMapping {
-  double scaleU, scaleV;
-  double offsetU, offsetV;
-  double width, height;
-  std::uint32_t cellsWide;
-};
 
 // The saver's placement (PlacePattern), refined to cells: pixel px covers
 // the cells SUPERSAMPLING·px ... SUPERSAMPLING·px + SUPERSAMPLING - 1.
@@ -79,7 +69,8 @@ class ColourField {
 Rgb ColourField::mean(int cx, int cy) const {
   cx = std::clamp(cx, 0, width_ - 1);
   cy = std::clamp(cy, 0, height_ - 1);
-  const std::uint64_t* cell = &sums_[static_cast<std::size_t>(cy * width_ + cx) * 3];
+  const std::uint64_t* cell =
+      &sums_[(static_cast<std::size_t>(cy) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(cx)) * 3];
   const double top = static_cast<double>(std::max({cell[0], cell[1], cell[2]}));
   if (top == 0) return {0, 0, 0};
   return {static_cast<float>(static_cast<double>(cell[0]) / top), static_cast<float>(static_cast<double>(cell[1]) / top),
@@ -97,7 +88,7 @@ Rgb ColourField::colourAt(double u, double v) const {
   const std::array<float, 4> weights = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
   Rgb c{0, 0, 0};
   float total = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < corners.size(); ++i) {
     if (corners[i].r + corners[i].g + corners[i].b == 0) continue;  // no points: no hue to spread
     c.r += corners[i].r * weights[i];
     c.g += corners[i].g * weights[i];
@@ -135,8 +126,7 @@ OrbitPoint StartPoint(const ParameterSet& s, int orbit) {
 // each is, how many points it has still to give and, for its colour, how
 // many it has drawn.
 struct LaneGroup {
-  std::array<double, ORBIT_LANES> x;
-  std::array<double, ORBIT_LANES> y;
+  OrbitLanes at;
   std::array<std::int64_t, ORBIT_LANES> left;
   std::array<std::uint64_t, ORBIT_LANES> drawn{};
   std::array<std::array<std::uint32_t, 3>, ORBIT_LANES> colour;
@@ -150,24 +140,26 @@ struct LaneGroup {
 struct OrbitRunner {
   const DensityJob& job;
   const CellMapping& map;
+  LaneStepper stepLanes;
   DensityHistogram& histogram;
   ColourField* colours;  // null when the picture is not coloured along the orbit
   std::vector<std::uint32_t> block = std::vector<std::uint32_t>(BLOCK_POINTS);
   std::size_t used = 0;  // cells of the block filled so far
   DensityHistogram::Scratch scratch;
 
-  // The cell of lane k's point (OFF_PICTURE when outside), and its next point.
+  // The cell of lane k's point (OFF_PICTURE when outside), and its next
+  // point, for the few steps the lanes do not take together.
   std::uint32_t cellAndStep(LaneGroup& g, std::size_t k) const {
-    const double x = g.x[k];
-    const double y = g.y[k];
+    const double x = g.at.x[k];
+    const double y = g.at.y[k];
     const double u = x * map.scaleU + map.offsetU;
     const double v = y * map.scaleV + map.offsetV;
     const bool inside = (u >= 0) & (u < map.width) & (v >= 0) & (v < map.height);  // false for NaN
     const auto cu = static_cast<std::uint32_t>(static_cast<std::int32_t>(inside ? u : 0.0));
     const auto cv = static_cast<std::uint32_t>(static_cast<std::int32_t>(inside ? v : 0.0));
     const OrbitPoint next = StepOrbitBranchFree(job.set.A, job.set.B, job.set.C, {x, y});
-    g.x[k] = next.x;
-    g.y[k] = next.y;
+    g.at.x[k] = next.x;
+    g.at.y[k] = next.y;
     return inside ? cv * map.cellsWide + cu : DensityHistogram::OFF_PICTURE;
   }
 
@@ -175,10 +167,8 @@ struct OrbitRunner {
   void runTogether(LaneGroup& g, std::int64_t steps) {
     while (steps > 0) {
       const std::int64_t rows = std::min<std::int64_t>(steps, BLOCK_POINTS / ORBIT_LANES);
-      std::uint32_t* cell = block.data();
       used = static_cast<std::size_t>(rows) * ORBIT_LANES;
-      for (std::int64_t i = 0; i < rows; ++i, cell += ORBIT_LANES)
-        for (std::size_t k = 0; k < ORBIT_LANES; ++k) cell[k] = cellAndStep(g, k);
+      stepLanes(map, job.set, g.at, rows, block.data());
       for (std::int64_t& left : g.left) left -= rows;
       steps -= rows;
       finishBlock(g, rows * ORBIT_LANES);
@@ -230,8 +220,8 @@ struct OrbitRunner {
     for (std::size_t k = 0; k < ORBIT_LANES; ++k) {
       const int orbit = group * ORBIT_LANES + static_cast<int>(k);
       const OrbitPoint start = StartPoint(job.set, orbit);
-      g.x[k] = start.x;
-      g.y[k] = start.y;
+      g.at.x[k] = start.x;
+      g.at.y[k] = start.y;
       g.left[k] = OrbitPoints(job.points, orbit);
       g.colour[k] = SaverColourBytes(0);
     }
@@ -243,10 +233,11 @@ struct OrbitRunner {
 // Counts at or above the returned one are drawn at full brightness.
 double WhitePoint(const DensityHistogram& h) {
   std::vector<std::uint32_t> lit;
-  const std::size_t cells = static_cast<std::size_t>(h.width()) * static_cast<std::size_t>(h.height());
+  const auto width = static_cast<std::size_t>(h.width());
+  const std::size_t cells = width * static_cast<std::size_t>(h.height());
   const std::size_t stride = std::max<std::size_t>(1, cells / WHITE_POINT_SAMPLES);
   for (std::size_t i = 0; i < cells; i += stride) {
-    const std::uint32_t c = h.count(static_cast<int>(i % static_cast<std::size_t>(h.width())), static_cast<int>(i / static_cast<std::size_t>(h.width())));
+    const std::uint32_t c = h.count(static_cast<int>(i % width), static_cast<int>(i / width));
     if (c != 0) lit.push_back(c);
   }
   if (lit.empty()) return 1;
@@ -329,10 +320,12 @@ platform::Surface RenderDensity(const DensityJob& job) {
   std::vector<ColourField> colours;
   if (alongOrbit) colours.assign(static_cast<std::size_t>(workers), ColourField(histogram.width(), histogram.height()));
   std::atomic<int> nextGroup{0};
+  const LaneStepper stepLanes = ChooseLaneStepper(job.instructions);
   RunOnWorkers(workers, [&](int worker) {
-    OrbitRunner runner{job, map, histogram, alongOrbit ? &colours[static_cast<std::size_t>(worker)] : nullptr};
-    runner.scratch.firstStripe = static_cast<std::size_t>(worker) * 7919;
+    OrbitRunner runner{job, map, stepLanes, histogram,
+                       alongOrbit ? &colours[static_cast<std::size_t>(worker)] : nullptr};
     for (int group = nextGroup++; group < ORBIT_COUNT / ORBIT_LANES; group = nextGroup++) runner.runGroup(group);
+    histogram.flush(runner.scratch);
   });
   RunOnWorkers(workers, [&](int worker) { histogram.finish(worker, workers); });
   for (std::size_t i = 1; i < colours.size(); ++i) colours[0].add(colours[i]);

@@ -16,6 +16,7 @@
 
 #include "params/parameter_store.h"
 #include "platform/core/surface.h"
+#include "wallpaper/orbit_lanes.h"
 
 // How a density picture is coloured.
 enum class DensityColouring {
@@ -38,6 +39,8 @@ struct DensityJob {
   int workers = 1;
   // Counts the points done; read by a progress display while the job runs.
   std::atomic<std::int64_t>* pointsDone = nullptr;
+  // The vectors the orbits are stepped in; the picture is the same with any.
+  LaneInstructions instructions = LaneInstructions::BEST;
 };
 
 // The picture of the job's points, placed and scaled as the saver places

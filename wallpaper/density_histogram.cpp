@@ -8,6 +8,12 @@ namespace {
 // a stripe fits a core's second-level cache.
 constexpr int STRIPE_SHIFT = 16;
 constexpr std::uint32_t STRIPE_MASK = (std::uint32_t{1} << STRIPE_SHIFT) - 1;
+// Points a thread keeps of each stripe before it takes the stripe's lock:
+// 4 KB, 2 MB for a 4K picture's 507 stripes, of which a thread writes only
+// one cache line a stripe at a time. Smaller buffers stay in the caches
+// but take the locks so often that they cost more (256 points: 10 % more
+// time a point at 4K).
+constexpr std::uint32_t STRIPE_BUFFER = 2048;
 // Points a stripe keeps before it counts them: sixteen per cache line of the
 // stripe, so that fetching the stripe costs little per point.
 constexpr std::size_t PENDING_POINTS = std::size_t{1} << 16;
@@ -23,42 +29,36 @@ DensityHistogram::DensityHistogram(int width, int height)
       stripes_(((cells_.size() - 1) >> STRIPE_SHIFT) + 1) {}
 
 void DensityHistogram::add(std::span<const std::uint32_t> cells, Scratch& scratch) {
-  // Points outside the picture sort into one more stripe, which is never added.
+  // Points outside the picture go to one more stripe, whose buffer is
+  // emptied without being handed over.
   const std::size_t stripes = stripes_.size();
-  const auto stripeOf = [stripes](std::uint32_t cell) { return std::min<std::size_t>(cell >> STRIPE_SHIFT, stripes); };
-  scratch.stripeStarts.assign(stripes + 2, 0);
-  for (const std::uint32_t cell : cells) ++scratch.stripeStarts[stripeOf(cell) + 1];
-  for (std::size_t s = 1; s <= stripes + 1; ++s) scratch.stripeStarts[s] += scratch.stripeStarts[s - 1];
-  scratch.sorted.resize(cells.size());
-  scratch.stripeNext.assign(scratch.stripeStarts.begin(), scratch.stripeStarts.end() - 1);
-  for (const std::uint32_t cell : cells)
-    scratch.sorted[scratch.stripeNext[stripeOf(cell)]++] = static_cast<std::uint16_t>(cell & STRIPE_MASK);
-  // Each thread starts at its own stripe and skips the stripes others hold,
-  // coming back to them; it waits for a stripe only when every stripe it
-  // still needs is held.
-  scratch.deferred.clear();
-  for (std::size_t i = 0; i < stripes; ++i) {
-    const std::size_t s = (scratch.firstStripe + i) % stripes;
-    if (scratch.stripeStarts[s] != scratch.stripeStarts[s + 1]) scratch.deferred.push_back(static_cast<std::uint32_t>(s));
+  if (scratch.keptEnd.empty()) {
+    scratch.kept.resize((stripes + 1) * STRIPE_BUFFER);
+    scratch.keptEnd.resize(stripes + 1);
+    for (std::size_t s = 0; s <= stripes; ++s) scratch.keptEnd[s] = static_cast<std::uint32_t>(s * STRIPE_BUFFER);
   }
-  while (!scratch.deferred.empty()) {
-    std::size_t kept = 0;
-    for (const std::uint32_t s : scratch.deferred) {
-      std::unique_lock lock(stripes_[s].lock, std::try_to_lock);
-      if (lock.owns_lock()) {
-        addStripe(s, scratch);
-      } else {
-        scratch.deferred[kept++] = s;
-      }
-    }
-    if (kept == scratch.deferred.size()) {
-      const std::lock_guard lock(stripes_[scratch.deferred.front()].lock);
-      addStripe(scratch.deferred.front(), scratch);
-      scratch.deferred.erase(scratch.deferred.begin());
-      continue;
-    }
-    scratch.deferred.resize(kept);
+  std::uint16_t* const kept = scratch.kept.data();
+  std::uint32_t* const keptEnd = scratch.keptEnd.data();
+  for (const std::uint32_t cell : cells) {
+    const std::size_t s = std::min<std::size_t>(cell >> STRIPE_SHIFT, stripes);
+    const std::uint32_t end = keptEnd[s];
+    kept[end] = static_cast<std::uint16_t>(cell & STRIPE_MASK);
+    keptEnd[s] = end + 1;
+    if ((end + 1) % STRIPE_BUFFER == 0) handOver(s, scratch);
   }
+}
+
+void DensityHistogram::flush(Scratch& scratch) {
+  for (std::size_t s = 0; s < scratch.keptEnd.size(); ++s) handOver(s, scratch);
+}
+
+void DensityHistogram::handOver(std::size_t stripe, Scratch& scratch) {
+  const auto start = static_cast<std::uint32_t>(stripe * STRIPE_BUFFER);
+  const std::uint32_t end = scratch.keptEnd[stripe];
+  scratch.keptEnd[stripe] = start;
+  if (end == start || stripe >= stripes_.size()) return;
+  const std::lock_guard lock(stripes_[stripe].lock);
+  addStripe(stripe, {scratch.kept.data() + start, scratch.kept.data() + end});
 }
 
 void DensityHistogram::finish(int part, int parts) {
@@ -68,17 +68,11 @@ void DensityHistogram::finish(int part, int parts) {
   }
 }
 
-void DensityHistogram::addStripe(std::size_t stripe, const Scratch& scratch) {
-  const std::span<const std::uint16_t> offsets{scratch.sorted.data() + scratch.stripeStarts[stripe],
-                                               scratch.sorted.data() + scratch.stripeStarts[stripe + 1]};
+void DensityHistogram::addStripe(std::size_t stripe, std::span<const std::uint16_t> offsets) {
   std::vector<std::uint16_t>& pending = stripes_[stripe].pending;
   if (pending.size() + offsets.size() > PENDING_POINTS) {
     countIn(stripe, pending);
     pending.clear();
-  }
-  if (offsets.size() > PENDING_POINTS) {
-    countIn(stripe, offsets);
-    return;
   }
   if (pending.capacity() == 0) pending.reserve(PENDING_POINTS);
   pending.insert(pending.end(), offsets.begin(), offsets.end());

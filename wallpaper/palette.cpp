@@ -25,8 +25,13 @@ constexpr std::array<GradientStop, 5> GRADIENT = {{
 
 float Lerp(float a, float b, float f) { return a + (b - a) * f; }
 
+// Rounded half away from zero, as lround does, without calling it (a
+// picture has millions of components): x - trunc(x) is exact.
 std::uint32_t Byte(float v) {
-  return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * COMPONENT_MAX));
+  const float x = std::clamp(v, 0.0f, 1.0f) * COMPONENT_MAX;
+  if (!(x >= 0.0f)) return 0;  // NaN
+  const auto whole = static_cast<std::uint32_t>(x);
+  return whole + (x - static_cast<float>(whole) >= 0.5f ? 1u : 0u);
 }
 
 }  // namespace

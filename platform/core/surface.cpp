@@ -105,24 +105,6 @@ void ChangedArea::mark(const Rect& r) {
   for (int ty = span.top; ty < span.bottom; ++ty) std::fill(tileRow(ty) + span.left, tileRow(ty) + span.right, 1);
 }
 
-void ChangedArea::addPixels(std::span<const ChangedPixel> pixels) {
-  if (pixels.empty()) return;
-  if (pointsComplete_ && points_.size() + pixels.size() <= MAX_POINTS) {
-    points_.insert(points_.end(), pixels.begin(), pixels.end());
-  } else if (pointsComplete_) {
-    dropPoints();
-  }
-  Rect b = bounds_.empty() ? Rect{pixels[0].x, pixels[0].y, pixels[0].x + 1, pixels[0].y + 1} : bounds_;
-  for (const ChangedPixel& p : pixels) {
-    tiles_[static_cast<std::size_t>(p.y >> TILE_SHIFT) * static_cast<std::size_t>(tilesX_) + static_cast<std::size_t>(p.x >> TILE_SHIFT)] = 1;
-    b.left = std::min<int>(b.left, p.x);
-    b.top = std::min<int>(b.top, p.y);
-    b.right = std::max(b.right, p.x + 1);
-    b.bottom = std::max(b.bottom, p.y + 1);
-  }
-  bounds_ = b;
-}
-
 void ChangedArea::add(const ChangedArea& other) {
   if (other.empty()) return;
   if (other.width_ != width_ || other.height_ != height_) {

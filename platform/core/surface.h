@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -57,8 +56,6 @@ class ChangedArea {
     bounds_.right = std::max(bounds_.right, x + 1);
     bounds_.bottom = std::max(bounds_.bottom, y + 1);
   }
-  // Many pixels inside the surface, in order, as addPixel for each.
-  void addPixels(std::span<const ChangedPixel> pixels);
   // Another record's changes; of another size, its bounding rectangle.
   void add(const ChangedArea& other);
   void clear();
@@ -154,14 +151,6 @@ class Surface {
   void plot(int x, int y, std::uint32_t rgb) {
     row(y)[x] = rgb;
     changed_.addPixel(x, y, rgb);
-  }
-  // Many such pixels, in order: the stores first, in a loop of their own,
-  // so that the cache misses of scattered pixels overlap.
-  void plot(std::span<const ChangedPixel> pixels) {
-    if (pixels.empty()) return;
-    blank_ = false;
-    for (const ChangedPixel& p : pixels) pixelRow(p.y)[p.x] = p.rgb;
-    changed_.addPixels(pixels);
   }
   std::uint32_t pixel(int x, int y) const;
   // Nothing was drawn since it was made black: every pixel is 0.

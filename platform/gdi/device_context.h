@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/geometry.h"
+#include "platform/core/pixel_format.h"  // ColourToPixel, PixelToColour
 #include "platform/core/surface.h"
 #include "platform/win16/types.h"
 
@@ -24,12 +25,5 @@ HDC CreateDeviceContext(const DeviceContext& dc);
 DeviceContext* FindDeviceContext(HDC dc);
 void DestroyDeviceContext(HDC dc);
 
-// 0x00BBGGRR (COLORREF) to and from 0x00RRGGBB (surface pixels).
-constexpr std::uint32_t ColourToPixel(COLORREF c) {
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
-constexpr COLORREF PixelToColour(std::uint32_t p) {
-  return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-}
 
 }  // namespace platform

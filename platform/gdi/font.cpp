@@ -141,19 +141,22 @@ Font::Glyph Font::render(std::string_view character) const {
   return face_->render(FirstCodePoint(Cp932ToUtf8(character)));
 }
 
-bool LoadDialogFont(std::string* error) {
+bool FindDialogFont(std::string* error) {
   if (InstalledGlyphRasterizer() == nullptr) {
     if (error != nullptr) *error = NO_RASTERIZER;
     return false;
   }
-  const std::optional<FontFile>& file = DialogFontFile();
-  if (!file) {
-    if (error != nullptr) {
-      *error = "no Japanese font found through fontconfig for the dialog font \"ＭＳ ゴシック\" "
-               "(install the package fonts-ipafont-gothic)";
-    }
-    return false;
+  if (DialogFontFile()) return true;
+  if (error != nullptr) {
+    *error = "no Japanese font found through fontconfig for the dialog font \"ＭＳ ゴシック\" "
+             "(install the package fonts-ipafont-gothic)";
   }
+  return false;
+}
+
+bool LoadDialogFont(std::string* error) {
+  if (!FindDialogFont(error)) return false;
+  const std::optional<FontFile>& file = DialogFontFile();
   auto font = std::make_unique<Font>(file->path, file->faceIndex, DIALOG_FONT_POINTS, error);
   if (!font->loaded()) return false;
   Fonts().bySize[DIALOG_FONT_POINTS] = std::move(font);

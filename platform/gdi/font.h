@@ -64,6 +64,9 @@ class Font {
   std::unordered_map<std::uint16_t, Glyph> glyphs_;  // key: the character's CP932 code
 };
 
+// Finds the dialog font's file through the installed rasterizer, without
+// opening it. On failure returns false with a message in *error.
+bool FindDialogFont(std::string* error);
 // Finds the dialog font and opens it at 12 points. On failure returns false
 // with a message in *error; the program reports it and does not start.
 bool LoadDialogFont(std::string* error);

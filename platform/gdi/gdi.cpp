@@ -1,9 +1,7 @@
 // Pixels, rectangles and the text attributes of a device context.
 #include "platform/win16/gdi.h"
 
-#include <array>
-#include <span>
-
+#include "platform/core/pixel_writer.h"
 #include "platform/gdi/brushes.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/painter.h"
@@ -33,26 +31,14 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   return set;
 }
 
-// The pixels go to the surface in chunks converted on the stack.
-void SetPixels(HDC dc, const PIXELPOINT* pixels, UINT count) {
-  constexpr UINT CHUNK = 512;
+BOOL GetPixelWriter(HDC dc, platform::PixelWriter* writer) {
   DeviceContext* context = FindDeviceContext(dc);
-  if (context == nullptr || context->surface == nullptr) return;
-  platform::Surface& surface = *context->surface;
-  const platform::Rect clip = context->clip.intersected(surface.bounds());
-  std::array<platform::ChangedPixel, CHUNK> chunk;
-  std::size_t kept = 0;
-  for (UINT i = 0; i < count; ++i) {
-    const int sx = pixels[i].x + context->originX;
-    const int sy = pixels[i].y + context->originY;
-    if (!clip.contains(sx, sy)) continue;
-    chunk[kept++] = {static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy),
-                     platform::ColourToPixel(pixels[i].colour & COLOUR_MASK)};
-    if (kept < CHUNK) continue;
-    surface.plot(std::span(chunk.data(), kept));
-    kept = 0;
+  if (context == nullptr || context->surface == nullptr) {
+    *writer = {};
+    return FALSE;
   }
-  surface.plot(std::span(chunk.data(), kept));
+  *writer = platform::PixelWriter(*context->surface, context->clip, context->originX, context->originY);
+  return TRUE;
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {

@@ -1,5 +1,5 @@
-// Everything the platform takes from SDL (the SDL backend, sound, glyphs and
-// the font search, with SDL2_ttf and fontconfig), behind one door. The quib
+// Everything the platform takes from SDL (the SDL backend, sound and
+// glyphs, with SDL2_ttf), behind one door. The quib
 // program loads it as the shared module quib-sdl.so the first time it is
 // needed, so that the saver on the Xlib backend starts without loading SDL
 // and the libraries under it; tests and tools have it linked in. Either way
@@ -34,6 +34,11 @@ struct SdlModule {
 // when it cannot be; every later call gives the same answer without trying
 // again.
 const SdlModule* OpenSdlModule(std::string* error);
+
+// Whether the module is there to be loaded, without loading it (false,
+// with the reason in *error, when it is not); whether it loads is known
+// only once OpenSdlModule has tried.
+bool SdlModulePresent(std::string* error);
 
 }  // namespace platform
 

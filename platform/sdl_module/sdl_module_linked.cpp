@@ -5,4 +5,6 @@ namespace platform {
 
 const SdlModule* OpenSdlModule(std::string*) { return quib_sdl_module(); }
 
+bool SdlModulePresent(std::string*) { return true; }
+
 }  // namespace platform

@@ -48,28 +48,38 @@ std::string DlError() {
   return error != nullptr ? error : "unknown error";
 }
 
-LoadResult Load() {
+// The module's file: the first of its places that holds a file; empty,
+// with the reason in *error, when none does.
+std::filesystem::path ModuleFile(std::string* error) {
   const std::filesystem::path program = ProgramFile();
-  if (program.empty()) return {nullptr, "the program's own file, beside which the SDL module is, is unknown"};
+  if (program.empty()) {
+    *error = "the program's own file, beside which the SDL module is, is unknown";
+    return {};
+  }
   std::string tried;
   for (const std::filesystem::path& place : ModulePlaces(program)) {
-    const std::string path = place.string();
-    if (!IsFile(place)) {
-      tried += (tried.empty() ? "" : " or ") + path;
-      continue;
-    }
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) return {nullptr, "cannot load the SDL module: " + DlError()};
-    auto entry = reinterpret_cast<const SdlModule* (*)()>(::dlsym(handle, ENTRY_POINT));
-    if (entry == nullptr) return {nullptr, path + " is not the program's SDL module: " + DlError()};
-    const SdlModule* module = entry();
-    if (module == nullptr || module->build == nullptr) return {nullptr, path + " gives no SDL module"};
-    if (std::string(module->build) != QUIB_BUILD_ID) {
-      return {nullptr, "the SDL module " + path + " is of build " + module->build + ", the program of " QUIB_BUILD_ID};
-    }
-    return {module, ""};
+    if (IsFile(place)) return place;
+    tried += (tried.empty() ? "" : " or ") + place.string();
   }
-  return {nullptr, "there is no SDL module (" + tried + ")"};
+  *error = "there is no SDL module (" + tried + ")";
+  return {};
+}
+
+LoadResult Load() {
+  std::string error;
+  const std::filesystem::path place = ModuleFile(&error);
+  if (place.empty()) return {nullptr, error};
+  const std::string path = place.string();
+  void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return {nullptr, "cannot load the SDL module: " + DlError()};
+  auto entry = reinterpret_cast<const SdlModule* (*)()>(::dlsym(handle, ENTRY_POINT));
+  if (entry == nullptr) return {nullptr, path + " is not the program's SDL module: " + DlError()};
+  const SdlModule* module = entry();
+  if (module == nullptr || module->build == nullptr) return {nullptr, path + " gives no SDL module"};
+  if (std::string(module->build) != QUIB_BUILD_ID) {
+    return {nullptr, "the SDL module " + path + " is of build " + module->build + ", the program of " QUIB_BUILD_ID};
+  }
+  return {module, ""};
 }
 
 }  // namespace
@@ -78,6 +88,13 @@ const SdlModule* OpenSdlModule(std::string* error) {
   static const LoadResult LOADED = Load();
   if (LOADED.module == nullptr && error != nullptr) *error = LOADED.error;
   return LOADED.module;
+}
+
+bool SdlModulePresent(std::string* error) {
+  std::string reason;
+  if (!ModuleFile(&reason).empty()) return true;
+  if (error != nullptr) *error = reason;
+  return false;
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include "platform/ttf/font_finder.h"
+#include "platform/fontconfig/font_finder.h"
 
 namespace platform {
 

@@ -19,15 +19,14 @@ constexpr int OPAQUE = 2;
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 
-// Not in Windows: many SetPixel calls at once, in their order, with the
-// device context looked up and the clip taken once, for a program that
-// plots thousands of points a tick.
-struct PIXELPOINT {
-  std::int16_t x;
-  std::int16_t y;
-  COLORREF colour;
-};
-void SetPixels(HDC dc, const PIXELPOINT* pixels, UINT count);
+// Not in Windows: SetPixel's work without a call, for a program that plots
+// thousands of points a tick in a loop of its own, with the device context
+// looked up and its clip taken once (platform/core/pixel_writer.h). FALSE,
+// and a writer that sets nothing, on a bad device context.
+namespace platform {
+class PixelWriter;
+}
+BOOL GetPixelWriter(HDC dc, platform::PixelWriter* writer);
 COLORREF GetPixel(HDC dc, int x, int y);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 HGDIOBJ GetStockObject(int object);

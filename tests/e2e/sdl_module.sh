@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The saver on the Xlib backend runs without loading SDL: quib --root draws
-# with neither SDL nor fontconfig in the process (nor libXcursor, which Xlib
-# loads for cursors made its way), which loads the SDL module only for what
-# needs it. Without the module beside it, the program still
+# without SDL or SDL2_ttf in the process (nor libXcursor, which Xlib loads
+# for cursors made its way), which loads the SDL module only for what needs
+# it; nor does quib /s, which finds its dialog font through fontconfig in the
+# program and loads the module only to draw text. Without the module beside it, the program still
 # runs where it can: the saver draws and is silent after one line on
 # stderr, the SDL backend does not start and says why, and the saver ends
 # with 2 after its first frame, as without the dialog font. A file in the
@@ -20,10 +21,26 @@ e2e_start "$build/quib" -root --no-sound
 quib=$E2E_LAST_PID
 e2e_wait_covered "$quib"
 e2e_expect_drawing
-loaded=$(grep -oE '/lib(SDL2|SDL2_ttf|fontconfig|Xcursor)[^/]*\.so[^/]*$|/quib-sdl\.so$' "/proc/$quib/maps" | sort -u | tr '\n' ' ' || true)
+sdl_loaded() { grep -oE '/lib(SDL2|SDL2_ttf|Xcursor)[^/]*\.so[^/]*$|/quib-sdl\.so$' "/proc/$1/maps" | sort -u | tr '\n' ' ' || true; }
+loaded=$(sdl_loaded "$quib")
 [ -z "$loaded" ] || e2e_fail "quib -root drawing has loaded $loaded"
 e2e_end_by_signal "$quib" TERM
-e2e_note "quib -root draws without SDL, SDL2_ttf, fontconfig, libXcursor or the module"
+e2e_note "quib -root draws without SDL, SDL2_ttf, libXcursor or the module"
+# The saver checks for its font after its first frame; with no password,
+# no sound and no box to show, nothing loads the module.
+mkdir -p "$XDG_CONFIG_HOME/quib"
+printf '[ScreenSaver.ケルミナの壁紙]\r\nサウンド=0\r\n' | iconv -f UTF-8 -t CP932 >"$XDG_CONFIG_HOME/quib/quib.ini"
+e2e_start "$build/quib" /s
+quib=$E2E_LAST_PID
+e2e_wait_covered "$quib"
+e2e_expect_drawing
+sleep 1
+kill -0 "$quib" 2>/dev/null || e2e_fail "quib /s ended after its first frame"
+loaded=$(sdl_loaded "$quib")
+[ -z "$loaded" ] || e2e_fail "quib /s drawing has loaded $loaded"
+e2e_end_by_signal "$quib" TERM
+e2e_note "quib /s draws without SDL, SDL2_ttf, libXcursor or the module"
+rm "$XDG_CONFIG_HOME/quib/quib.ini"
 
 # The program alone, without its module.
 mkdir -p "$E2E_TMP/alone"

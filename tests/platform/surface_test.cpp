@@ -54,7 +54,6 @@ TEST(Surface, IsBlankUntilSomethingIsDrawn) {
   const Draw draws[] = {
       {"setPixel", [](Surface& s) { s.setPixel(1, 1, 0x10); }, 0x10},
       {"plot", [](Surface& s) { s.plot(1, 1, 0x20); }, 0x20},
-      {"plot batch", [](Surface& s) { s.plot(std::vector<ChangedPixel>{{1, 1, 0x30}}); }, 0x30},
       {"coloured fill", [](Surface& s) { s.fill({0, 0, 2, 2}, 0x40); }, 0x40},
       {"row", [](Surface& s) { s.row(1)[1] = 0x50; }, 0x50},
       {"data", [](Surface& s) { s.data()[s.width() + 1] = 0x60; }, 0x60},
@@ -63,7 +62,6 @@ TEST(Surface, IsBlankUntilSomethingIsDrawn) {
     Surface s(1920, 1080);
     EXPECT_TRUE(s.blank()) << d.how;
     s.fill(s.bounds(), 0);
-    s.plot(std::vector<ChangedPixel>{});
     EXPECT_TRUE(s.blank()) << d.how;
     EXPECT_EQ(s.pixel(1919, 1079), 0u);
     d.draw(s);
@@ -107,7 +105,7 @@ TEST(Surface, BlackFillsClearEverythingDrawnWhateverTheOrder) {
         case 0:
         case 1: {
           const int x = coordinate(W), y = coordinate(H);
-          s.plot(std::vector<ChangedPixel>{{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), colour}});
+          s.plot(x, y, colour);
           model[static_cast<std::size_t>(y * W + x)] = colour;
           break;
         }

@@ -37,7 +37,6 @@ TEST(DensityHistogram, CountsEveryPointOnceWhateverTheBlocks) {
     for (std::size_t t = 0; t < THREADS; ++t) {
       threads.emplace_back([&, t] {
         DensityHistogram::Scratch scratch;
-        scratch.firstStripe = t;
         const std::span<const std::uint32_t> all = points[t];
         // Blocks small, large and larger than a stripe's pending list.
         const std::size_t sizes[] = {1, 1000, 150'000, 0, 49'000};
@@ -48,6 +47,7 @@ TEST(DensityHistogram, CountsEveryPointOnceWhateverTheBlocks) {
           at += n;
         }
         ASSERT_EQ(at, all.size());
+        histogram.flush(scratch);
       });
     }
   }

@@ -23,9 +23,10 @@ int LitPixels(const platform::Surface& picture) {
   return lit;
 }
 
-// The same job gives the same picture on any number of threads, in both
-// colourings, with a number of points that does not divide among the
-// orbits, on a histogram of one stripe and on one of many.
+// The same job gives the same picture on any number of threads and in any
+// vectors (the processor's widest and SSE2), in both colourings, with a
+// number of points that does not divide among the orbits, on a histogram
+// of one stripe and on one of many.
 TEST(Density, SamePictureWhateverTheThreads) {
   for (const auto& [width, height] : {std::pair{160, 90}, std::pair{640, 360}}) {
     for (const DensityColouring colouring : {DensityColouring::GRADIENT, DensityColouring::SAVER}) {
@@ -38,6 +39,8 @@ TEST(Density, SamePictureWhateverTheThreads) {
         job.workers = workers;
         EXPECT_TRUE(SamePixels(RenderDensity(job), one)) << width << "x" << height << ", " << workers << " threads";
       }
+      job.instructions = LaneInstructions::SSE2;
+      EXPECT_TRUE(SamePixels(RenderDensity(job), one)) << width << "x" << height << " in SSE2";
     }
   }
 }
@@ -71,10 +74,13 @@ TEST(Density, PicturesStayAsTheyWere) {
       {{50.0, -3.5, 1.5, -2.25}, 257, 143, DensityColouring::SAVER, 0xe45cee19313c51ccu},
   };
   for (const Case& c : cases) {
-    const DensityJob job{c.set, c.width, c.height, 3'000'017, c.colouring, 4, nullptr};
-    const platform::Surface picture = RenderDensity(job);
-    EXPECT_GT(LitPixels(picture), c.width * c.height / 20);
-    EXPECT_EQ(PictureHash(picture), c.hash) << c.width << "x" << c.height;
+    for (const LaneInstructions instructions : {LaneInstructions::BEST, LaneInstructions::SSE2}) {
+      DensityJob job{c.set, c.width, c.height, 3'000'017, c.colouring, 4, nullptr};
+      job.instructions = instructions;
+      const platform::Surface picture = RenderDensity(job);
+      EXPECT_GT(LitPixels(picture), c.width * c.height / 20);
+      EXPECT_EQ(PictureHash(picture), c.hash) << c.width << "x" << c.height;
+    }
   }
 }
 

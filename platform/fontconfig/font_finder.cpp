@@ -1,4 +1,4 @@
-#include "platform/ttf/font_finder.h"
+#include "platform/fontconfig/font_finder.h"
 
 #include <fontconfig/fontconfig.h>
 
