@@ -10,7 +10,18 @@
 
 namespace {
 
-enum class OptionId { Help, Version, Root, WindowId, PointsPerPattern, PointsPerTick, Sound, NoSound, Display, Ignored };
+enum class OptionId {
+  Help,
+  Version,
+  Root,
+  WindowId,
+  PointsPerPattern,
+  PointsPerTick,
+  Sound,
+  NoSound,
+  Display,
+  Ignored
+};
 
 struct Option {
   std::string_view name;  // without its dashes

@@ -27,8 +27,8 @@ enum class RunMode {
 
 // The window a hack draws into.
 struct HackWindow {
-  bool root = true;             // the root window, or $XSCREENSAVER_WINDOW when it is set
-  std::uint32_t windowId = 0;   // the given window when root is false
+  bool root = true;            // the root window, or $XSCREENSAVER_WINDOW when it is set
+  std::uint32_t windowId = 0;  // the given window when root is false
 };
 
 struct CommandLine {
@@ -37,7 +37,7 @@ struct CommandLine {
   HackWindow hackWindow;
   SettingOverrides overrides;
   std::string display;  // --display: the X display instead of $DISPLAY, or empty
-  std::string error;  // UsageError: what was wrong, without the program's name
+  std::string error;    // UsageError: what was wrong, without the program's name
   // "/s --window": the saver in an ordinary window of the desktop, without
   // grabs, covers or lock, so that it can be watched and debugged.
   bool inWindow = false;

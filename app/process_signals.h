@@ -15,8 +15,8 @@
 #pragma once
 
 enum class SignalRule {
-  Saver,   // quib /s: holds the screen
-  Other,   // the dialogs and the hack
+  Saver,  // quib /s: holds the screen
+  Other,  // the dialogs and the hack
 };
 
 void InstallProcessSignals(SignalRule rule);

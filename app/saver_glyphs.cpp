@@ -21,7 +21,9 @@ class SaverGlyphRasterizer final : public platform::GlyphRasterizer {
       const platform::SdlModule* sdl = platform::OpenSdlModule(&reason);
       if (sdl == nullptr) {
         // Said once: the text of boxes and of the prompt stays blank.
-        if (!told_) std::fprintf(stderr, "%s: no glyphs for the dialog font: %s\n", platform::ApplicationName().c_str(), reason.c_str());
+        if (!told_)
+          std::fprintf(stderr, "%s: no glyphs for the dialog font: %s\n", platform::ApplicationName().c_str(),
+                       reason.c_str());
         told_ = true;
         if (error != nullptr) *error = reason;
         return nullptr;

@@ -4,7 +4,6 @@
 // SaverTick of 80 and of 65535 points.
 #include <benchmark/benchmark.h>
 
-
 #include "engine/orbit.h"
 #include "engine/pattern_schedule.h"
 #include "engine/plotter.h"

@@ -85,9 +85,9 @@ int main(int argc, char** argv) {
   const int screen = DefaultScreen(display);
   const Window root = RootWindow(display, screen);
   XShmSegmentInfo segment;
-  XImage* image = XShmCreateImage(display, DefaultVisual(display, screen), (unsigned)DefaultDepth(display, screen),
-                                  ZPixmap, NULL, &segment, (unsigned)DisplayWidth(display, screen),
-                                  (unsigned)DisplayHeight(display, screen));
+  XImage* image =
+      XShmCreateImage(display, DefaultVisual(display, screen), (unsigned)DefaultDepth(display, screen), ZPixmap, NULL,
+                      &segment, (unsigned)DisplayWidth(display, screen), (unsigned)DisplayHeight(display, screen));
   if (!image || image->bits_per_pixel != 32) {
     fprintf(stderr, "first_pixel: needs a 24-bit screen of 32-bit pixels\n");
     return 2;

@@ -101,8 +101,9 @@ BENCHMARK(BM_Avx2StepsOnAllCores)->Unit(benchmark::kMillisecond)->MeasureProcess
 // take the fixed time plus ten times the cost of 10^8 points.
 void BM_DensityPicture(benchmark::State& state) {
   const std::int64_t points = state.range(2);
-  const DensityJob job{FIRST_SET, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), points,
-                       DensityColouring::GRADIENT, Workers(), nullptr};
+  const DensityJob job{FIRST_SET, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                       points,    DensityColouring::GRADIENT,       Workers(),
+                       nullptr};
   for (auto _ : state) benchmark::DoNotOptimize(RenderDensity(job).data());
   state.SetItemsProcessed(state.iterations() * points);
 }

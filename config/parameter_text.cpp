@@ -70,7 +70,8 @@ class DecimalScanner {
     skipBlanks();
     const char* start = at_;
     const char* end = start + (*start == '-' || *start == '+' ? 1 : 0);
-    if (std::tolower(static_cast<unsigned char>(*end)) == 'i' || std::tolower(static_cast<unsigned char>(*end)) == 'n') {
+    if (std::tolower(static_cast<unsigned char>(*end)) == 'i' ||
+        std::tolower(static_cast<unsigned char>(*end)) == 'n') {
       char* stop = nullptr;
       value = std::strtod(start, &stop);  // no hexadecimal number starts with these letters
       at_ = stop;

@@ -8,10 +8,10 @@
 #include "platform/win16.h"
 
 struct ScheduleState {
-  LONG patternCounter;     // points iterated in this pattern; 0: this tick starts one
-  HGLOBAL soundResource;   // the loaded switch sound, 0 when none
-  const void* soundData;   // its locked data, null when none
-  RECT drawingArea;        // the window's client rectangle at the pattern's start
+  LONG patternCounter;    // points iterated in this pattern; 0: this tick starts one
+  HGLOBAL soundResource;  // the loaded switch sound, 0 when none
+  const void* soundData;  // its locked data, null when none
+  RECT drawingArea;       // the window's client rectangle at the pattern's start
 };
 
 // The schedule of the one saver window.

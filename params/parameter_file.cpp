@@ -14,14 +14,14 @@ namespace {
 
 constexpr char PARAMETER_FILE_NAME[] = "quib.dat";
 constexpr BYTE OPEN_BUFFER_SIZE = 136;
-constexpr UINT LOAD_MODE = OF_READ | OF_SHARE_EXCLUSIVE;          // 0x0010
-constexpr UINT SAVE_MODE = OF_READWRITE | OF_SHARE_EXCLUSIVE;     // 0x0012
-constexpr UINT CREATE_MODE = OF_CREATE | OF_SHARE_EXCLUSIVE;      // 0x1010
+constexpr UINT LOAD_MODE = OF_READ | OF_SHARE_EXCLUSIVE;       // 0x0010
+constexpr UINT SAVE_MODE = OF_READWRITE | OF_SHARE_EXCLUSIVE;  // 0x0012
+constexpr UINT CREATE_MODE = OF_CREATE | OF_SHARE_EXCLUSIVE;   // 0x1010
 constexpr UINT COUNT_SIZE = 2;
 constexpr UINT RECORD_SIZE = sizeof(ParameterSet);
 constexpr int DOUBLE_SIZE = 8;
 constexpr int MESSAGE_SIZE = 128;
-constexpr UINT MESSAGE_STYLE = MB_ICONEXCLAMATION;  // 0x0030: OK and the exclamation icon
+constexpr UINT MESSAGE_STYLE = MB_ICONEXCLAMATION;            // 0x0030: OK and the exclamation icon
 constexpr UINT READ_FAILED = static_cast<UINT>(HFILE_ERROR);  // what _lread answers on an error
 
 static_assert(sizeof(OFSTRUCT) == OPEN_BUFFER_SIZE);

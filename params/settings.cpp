@@ -53,7 +53,8 @@ void ReadSettings() {
   const UINT thousands =
       ReadSetting(PointsPerPatternKey(), DEFAULT_THOUSANDS_PER_PATTERN, settingOverrides.thousandsPerPattern);
   saverSettings.pointsPerPattern = static_cast<LONG>(static_cast<DWORD>(thousands));
-  saverSettings.pointsPerTick = ReadSetting(PointsPerTickKey(), DEFAULT_POINTS_PER_TICK, settingOverrides.pointsPerTick);
+  saverSettings.pointsPerTick =
+      ReadSetting(PointsPerTickKey(), DEFAULT_POINTS_PER_TICK, settingOverrides.pointsPerTick);
   saverSettings.switchSound = ReadSetting(SwitchSoundKey(), DEFAULT_SWITCH_SOUND, settingOverrides.switchSound);
   saverSettings.passwordProtected =
       ReadSetting(resourceStrings.passwordFlagKey, DEFAULT_PASSWORD_PROTECTED, settingOverrides.passwordProtected);

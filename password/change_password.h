@@ -11,8 +11,8 @@
 #include "platform/win16.h"
 
 extern char storedPassword[21];  // the stored scrambled password, read when the dialog opens
-extern HWND oldPasswordEdit, newPasswordEdit, retypedPasswordEdit;  // edits 104, 105, 106
-extern HWND passwordOkButton;                                      // button 1
+extern HWND oldPasswordEdit, newPasswordEdit, retypedPasswordEdit;     // edits 104, 105, 106
+extern HWND passwordOkButton;                                          // button 1
 extern HWND oldPasswordLabel, newPasswordLabel, retypedPasswordLabel;  // labels 100, 101, 102
 extern BOOL changeImeWasOn;  // what switching the input method off answered when an edit got the focus
 extern BOOL helpStarted;     // non-zero once help was opened from the dialog; outlives it

@@ -3,10 +3,10 @@
 // this folder on top of SDL2 (or the headless backend in tests).
 #pragma once
 
-#include "platform/win16/types.h"
-#include "platform/win16/messages.h"
-#include "platform/win16/user.h"
 #include "platform/win16/gdi.h"
 #include "platform/win16/kernel.h"
+#include "platform/win16/messages.h"
 #include "platform/win16/mmsystem.h"
+#include "platform/win16/types.h"
+#include "platform/win16/user.h"
 #include "platform/win16/winnls.h"

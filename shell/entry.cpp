@@ -39,9 +39,8 @@ bool IsSaverCommandLine(LPCSTR commandLine) { return ModeOf(commandLine) == Mode
 namespace {
 
 void RegisterWithPenExtension() {
-  penRegisterEntry =
-      reinterpret_cast<RegisterPenAppProc>(GetProcAddress(static_cast<HMODULE>(GetSystemMetrics(SM_PENWINDOWS)),
-                                                          "RegisterPenApp"));
+  penRegisterEntry = reinterpret_cast<RegisterPenAppProc>(
+      GetProcAddress(static_cast<HMODULE>(GetSystemMetrics(SM_PENWINDOWS)), "RegisterPenApp"));
   if (penRegisterEntry != nullptr) penRegisterEntry(PEN_FLAGS, TRUE);
 }
 

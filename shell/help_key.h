@@ -6,8 +6,8 @@
 #include "platform/win16.h"
 
 // The help message itself is program-wide state (program/program.h).
-extern HOOKPROC helpHookInstance;    // the callable instance of the hook function
-extern HOOKPROC nextHook;            // the filter installed before ours
+extern HOOKPROC helpHookInstance;  // the callable instance of the hook function
+extern HOOKPROC nextHook;          // the filter installed before ours
 
 // Registers the help message under appName and, when that worked, installs the hook.
 void InstallHelpKey(HINSTANCE instance);

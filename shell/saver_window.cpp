@@ -144,8 +144,8 @@ BOOL CreateSaverWindow(HINSTANCE instance, HINSTANCE previousInstance) {
   if (RegisterClass(&saverClass) == 0) return 0;
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
-  saverWindow = CreateWindowEx(WS_EX_TOPMOST, SAVER_CLASS_NAME, "", SAVER_STYLE, 0, 0, width, height, 0, 0,
-                               instance, nullptr);
+  saverWindow =
+      CreateWindowEx(WS_EX_TOPMOST, SAVER_CLASS_NAME, "", SAVER_STYLE, 0, 0, width, height, 0, 0, instance, nullptr);
   return saverWindow != 0 ? 1 : 0;
 }
 

@@ -132,8 +132,8 @@ ExploreResult RunSearch(const Options& o) {
     std::this_thread::sleep_for(PROGRESS_POLL);
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (o.quiet || elapsed < 1) continue;
-    std::fprintf(stderr, "\r%lld candidates judged, %d of %d sets found, %.0f s ", static_cast<long long>(judged.load()),
-                 found.load(), o.job.count, elapsed);
+    std::fprintf(stderr, "\r%lld candidates judged, %d of %d sets found, %.0f s ",
+                 static_cast<long long>(judged.load()), found.load(), o.job.count, elapsed);
     shown = true;
   }
   search.join();
@@ -144,7 +144,8 @@ ExploreResult RunSearch(const Options& o) {
 bool WriteSheet(const std::vector<Judgement>& sets, const Options& o) {
   std::vector<Tile> tiles;
   for (const Judgement& j : sets) {
-    const DensityJob job{j.set, TILE_WIDTH, TILE_HEIGHT, TILE_POINTS, DensityColouring::GRADIENT, o.job.workers, nullptr};
+    const DensityJob job{j.set,         TILE_WIDTH, TILE_HEIGHT, TILE_POINTS, DensityColouring::GRADIENT,
+                         o.job.workers, nullptr};
     tiles.push_back({RenderDensity(job), Describe(j.set)});
   }
   std::string error;
@@ -167,7 +168,8 @@ bool AppendToList(const std::vector<Judgement>& found, std::FILE* listing) {
   }
   std::fprintf(listing, "added %d sets to quib.dat", added);
   if (added < static_cast<int>(sets.size()))
-    std::fprintf(listing, "; %zu did not fit: the list holds %d at most", sets.size() - static_cast<std::size_t>(added), MAX_PARAMETER_SETS);
+    std::fprintf(listing, "; %zu did not fit: the list holds %d at most", sets.size() - static_cast<std::size_t>(added),
+                 MAX_PARAMETER_SETS);
   std::fprintf(listing, "\n");
   return true;
 }

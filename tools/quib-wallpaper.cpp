@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "tools/saver/memory_screen.h"
 #include "platform/platform.h"
+#include "tools/saver/memory_screen.h"
 #include "tools/saver/picture_output.h"
 #include "tools/saver/saver_files.h"
 #include "wallpaper/arguments.h"
@@ -135,7 +135,8 @@ Options ParseOptions(int argc, char** argv) {
   }
   if (o.output.empty()) throw UsageError("no output file: give -o FILE.png");
   if (o.setNumber && o.params) throw UsageError("--set and --params name two patterns: give one");
-  if (o.gallery && (o.setNumber || o.params)) throw UsageError("--gallery draws every set: leave out --set and --params");
+  if (o.gallery && (o.setNumber || o.params))
+    throw UsageError("--gallery draws every set: leave out --set and --params");
   if (o.style == Style::SAVER && o.points && *o.points > MAX_SAVER_POINTS)
     throw UsageError("--points: the saver counts at most " + std::to_string(MAX_SAVER_POINTS) + " points");
   return o;
@@ -179,7 +180,8 @@ int Run(const Options& o) {
     return EXIT_FAILED;
   }
   const SaverFiles files = ReadSaverFiles();
-  for (const std::string& problem : files.problems) std::fprintf(stderr, "quib-wallpaper: quib.dat: %s\n", problem.c_str());
+  for (const std::string& problem : files.problems)
+    std::fprintf(stderr, "quib-wallpaper: quib.dat: %s\n", problem.c_str());
   std::atomic<std::int64_t> pointsDone{0};
   platform::Surface picture;
   if (o.gallery) {
@@ -203,7 +205,8 @@ int Run(const Options& o) {
     }
     const PictureSize size = o.size.value_or(DEFAULT_SIZE);
     const std::int64_t points = PointsFor(o, files, DEFAULT_DENSITY_POINTS);
-    picture = RenderWithProgress(points, o.quiet, pointsDone, [&] { return RenderOne(o, set, size, points, pointsDone); });
+    picture =
+        RenderWithProgress(points, o.quiet, pointsDone, [&] { return RenderOne(o, set, size, points, pointsDone); });
   }
   if (!WritePictureOutput(picture, o.output, &error)) {
     std::fprintf(stderr, "quib-wallpaper: %s\n", error.c_str());

@@ -26,10 +26,10 @@
 #include "platform/core/cp932.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/painter.h"
-#include "platform/png/png_writer.h"
 #include "platform/gdi/style_painter.h"
 #include "platform/kernel/resources.h"
 #include "platform/platform.h"
+#include "platform/png/png_writer.h"
 #include "platform/ttf/ttf_rasterizer.h"
 #include "platform/win16.h"
 #include "program/program.h"
@@ -187,8 +187,8 @@ BOOL RenderProc(HWND dialog, UINT message, WPARAM, LPARAM) {
 }
 
 struct FrameMetrics {
-  int edge = BORDER;    // from the picture's edge to the caption and client
-  int caption = 0;      // height of the caption bar, 0 without one
+  int edge = BORDER;  // from the picture's edge to the caption and client
+  int caption = 0;    // height of the caption bar, 0 without one
 };
 
 FrameMetrics MetricsOf(const DialogTemplate& dialog, platform::Font& font) {

@@ -58,8 +58,9 @@ double FitScale(const std::vector<OrbitPoint>& points, double A, double C) {
 // The cell of a raster of width x height that the saver's placement puts a point in, or -1.
 struct Raster {
   Raster(const ParameterSet& set, int width, int height)
-      : w(width), h(height), placement(PlacePattern(set, static_cast<std::int16_t>(width),
-                                                    static_cast<std::int16_t>(height))),
+      : w(width),
+        h(height),
+        placement(PlacePattern(set, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height))),
         counts(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
 
   int cellOf(const OrbitPoint& p) const {
@@ -130,8 +131,8 @@ Judgement JudgeCandidate(double A, double B, double C) {
   j.texture = coarseLit == 0 ? 0 : static_cast<double>(fineLit) / (16.0 * coarseLit);
   j.growth = fineLitAtHalf == 0 ? 0 : std::min(1.0, static_cast<double>(fineLit) / fineLitAtHalf - 1);
   j.score = j.coverage * std::sqrt(j.texture) * std::sqrt(j.growth);
-  j.worthShowing = static_cast<double>(inside) / static_cast<double>(points.size()) >= MIN_INSIDE && j.coverage >= MIN_COVERAGE &&
-                   j.texture >= MIN_TEXTURE && j.growth >= MIN_GROWTH;
+  j.worthShowing = static_cast<double>(inside) / static_cast<double>(points.size()) >= MIN_INSIDE &&
+                   j.coverage >= MIN_COVERAGE && j.texture >= MIN_TEXTURE && j.growth >= MIN_GROWTH;
   if (j.worthShowing) j.thumbnail = MakeThumbnail(j.set, points);
   return j;
 }

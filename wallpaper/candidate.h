@@ -27,10 +27,10 @@ using Thumbnail = std::array<float, THUMBNAIL_WIDTH * THUMBNAIL_HEIGHT>;
 
 struct Judgement {
   bool worthShowing = false;
-  ParameterSet set{};      // with the scale fitted to the screen
-  double coverage = 0;     // lit share of the coarse raster
-  double texture = 0;      // lit share of the fine cells inside the lit coarse cells
-  double growth = 0;       // how much the fine raster still grew in the orbit's second half, 0 ... 1
+  ParameterSet set{};   // with the scale fitted to the screen
+  double coverage = 0;  // lit share of the coarse raster
+  double texture = 0;   // lit share of the fine cells inside the lit coarse cells
+  double growth = 0;    // how much the fine raster still grew in the orbit's second half, 0 ... 1
   double score = 0;
   Thumbnail thumbnail{};
 };

@@ -34,16 +34,21 @@ constexpr double MAX_TONE_TABLE = 1 << 20;
 // the cells SUPERSAMPLING·px ... SUPERSAMPLING·px + SUPERSAMPLING - 1.
 CellMapping MapToCells(const ParameterSet& set, int width, int height) {
   const PlotPlacement p = PlacePattern(set, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
-  return {p.scaleX * SUPERSAMPLING, p.scaleY * SUPERSAMPLING, (p.offsetX + 0.5) * SUPERSAMPLING,
-          (p.offsetY + 0.5) * SUPERSAMPLING, static_cast<double>(width) * SUPERSAMPLING,
-          static_cast<double>(height) * SUPERSAMPLING, static_cast<std::uint32_t>(width * SUPERSAMPLING)};
+  return {p.scaleX * SUPERSAMPLING,
+          p.scaleY * SUPERSAMPLING,
+          (p.offsetX + 0.5) * SUPERSAMPLING,
+          (p.offsetY + 0.5) * SUPERSAMPLING,
+          static_cast<double>(width) * SUPERSAMPLING,
+          static_cast<double>(height) * SUPERSAMPLING,
+          static_cast<std::uint32_t>(width * SUPERSAMPLING)};
 }
 
 // Sums of the saver colours of the orbit points that fell in each coarse cell.
 class ColourField {
  public:
   ColourField(int cellsWide, int cellsHigh)
-      : width_((cellsWide >> COLOUR_SHIFT) + 1), height_((cellsHigh >> COLOUR_SHIFT) + 1),
+      : width_((cellsWide >> COLOUR_SHIFT) + 1),
+        height_((cellsHigh >> COLOUR_SHIFT) + 1),
         sums_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3, 0) {}
 
   void add(std::uint32_t u, std::uint32_t v, const std::array<std::uint32_t, 3>& rgb) {
@@ -73,7 +78,8 @@ Rgb ColourField::mean(int cx, int cy) const {
       &sums_[(static_cast<std::size_t>(cy) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(cx)) * 3];
   const double top = static_cast<double>(std::max({cell[0], cell[1], cell[2]}));
   if (top == 0) return {0, 0, 0};
-  return {static_cast<float>(static_cast<double>(cell[0]) / top), static_cast<float>(static_cast<double>(cell[1]) / top),
+  return {static_cast<float>(static_cast<double>(cell[0]) / top),
+          static_cast<float>(static_cast<double>(cell[1]) / top),
           static_cast<float>(static_cast<double>(cell[2]) / top)};
 }
 
@@ -303,7 +309,8 @@ void ComposeRows(const DensityHistogram& h, const ColourField* colours, const To
         row[x] = PackRgb({gradient.r / SUBCELLS, gradient.g / SUBCELLS, gradient.b / SUBCELLS});
         continue;
       }
-      const Rgb hue = level == 0 ? Rgb{0, 0, 0} : colours->colourAt((x + 0.5) * SUPERSAMPLING, (y + 0.5) * SUPERSAMPLING);
+      const Rgb hue =
+          level == 0 ? Rgb{0, 0, 0} : colours->colourAt((x + 0.5) * SUPERSAMPLING, (y + 0.5) * SUPERSAMPLING);
       const float k = level / SUBCELLS;
       row[x] = PackRgb({hue.r * k, hue.g * k, hue.b * k});
     }

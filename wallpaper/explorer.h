@@ -15,8 +15,8 @@
 
 struct ExploreJob {
   std::uint64_t seed = 1;
-  int count = 24;            // sets wanted
-  double seconds = 60;       // time allowed
+  int count = 24;               // sets wanted
+  double seconds = 60;          // time allowed
   std::int64_t candidates = 0;  // candidates to judge at most; 0: no limit but the time
   int workers = 1;
   // Updated after each batch, for a progress display.

@@ -25,7 +25,8 @@ void StepLanesPlain(const CellMapping& map, const ParameterSet& set, OrbitLanes&
       const double u = lanes.x[k] * map.scaleU + map.offsetU;
       const double v = lanes.y[k] * map.scaleV + map.offsetV;
       const bool inside = (u >= 0) & (u < map.width) & (v >= 0) & (v < map.height);
-      cells[k] = inside ? static_cast<std::uint32_t>(v) * map.cellsWide + static_cast<std::uint32_t>(u) : CELL_OFF_PICTURE;
+      cells[k] =
+          inside ? static_cast<std::uint32_t>(v) * map.cellsWide + static_cast<std::uint32_t>(u) : CELL_OFF_PICTURE;
       const OrbitPoint next = StepOrbitBranchFree(set.A, set.B, set.C, {lanes.x[k], lanes.y[k]});
       lanes.x[k] = next.x;
       lanes.y[k] = next.y;

@@ -13,8 +13,12 @@ struct Avx2 {
 
   struct Placement {
     explicit Placement(const CellMapping& m)
-        : scaleU(_mm256_set1_pd(m.scaleU)), scaleV(_mm256_set1_pd(m.scaleV)), offsetU(_mm256_set1_pd(m.offsetU)),
-          offsetV(_mm256_set1_pd(m.offsetV)), width(_mm256_set1_pd(m.width)), height(_mm256_set1_pd(m.height)),
+        : scaleU(_mm256_set1_pd(m.scaleU)),
+          scaleV(_mm256_set1_pd(m.scaleV)),
+          offsetU(_mm256_set1_pd(m.offsetU)),
+          offsetV(_mm256_set1_pd(m.offsetV)),
+          width(_mm256_set1_pd(m.width)),
+          height(_mm256_set1_pd(m.height)),
           cellsWide(_mm256_set1_pd(m.cellsWide)) {}
     __m256d scaleU, scaleV, offsetU, offsetV, width, height, cellsWide;
   };

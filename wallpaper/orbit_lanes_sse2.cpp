@@ -12,8 +12,12 @@ struct Sse2 {
 
   struct Placement {
     explicit Placement(const CellMapping& m)
-        : scaleU(_mm_set1_pd(m.scaleU)), scaleV(_mm_set1_pd(m.scaleV)), offsetU(_mm_set1_pd(m.offsetU)),
-          offsetV(_mm_set1_pd(m.offsetV)), width(_mm_set1_pd(m.width)), height(_mm_set1_pd(m.height)),
+        : scaleU(_mm_set1_pd(m.scaleU)),
+          scaleV(_mm_set1_pd(m.scaleV)),
+          offsetU(_mm_set1_pd(m.offsetU)),
+          offsetV(_mm_set1_pd(m.offsetV)),
+          width(_mm_set1_pd(m.width)),
+          height(_mm_set1_pd(m.height)),
           cellsWide(_mm_set1_pd(m.cellsWide)) {}
     __m128d scaleU, scaleV, offsetU, offsetV, width, height, cellsWide;
   };

@@ -25,8 +25,7 @@ platform::Surface ComposeSheet(const std::vector<Tile>& tiles, int columns) {
   const int tileHeight = tiles.front().picture.height();
   columns = std::clamp(columns, 1, static_cast<int>(tiles.size()));
   const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
-  platform::Surface sheet(columns * tileWidth + (columns + 1) * GAP, rows * tileHeight + (rows + 1) * GAP,
-                          GAP_COLOUR);
+  platform::Surface sheet(columns * tileWidth + (columns + 1) * GAP, rows * tileHeight + (rows + 1) * GAP, GAP_COLOUR);
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const int left = GAP + static_cast<int>(i) % columns * (tileWidth + GAP);
     const int top = GAP + static_cast<int>(i) / columns * (tileHeight + GAP);

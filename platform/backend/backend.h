@@ -81,7 +81,7 @@ class [[nodiscard]] Made {
 };
 
 struct TopLevelDesc {
-  Rect screenRect;              // client area in screen coordinates
+  Rect screenRect;  // client area in screen coordinates
   std::string titleUtf8;
   const IconImage* icon = nullptr;
   bool visible = true;
@@ -89,19 +89,19 @@ struct TopLevelDesc {
 };
 
 enum class EventKind {
-  KeyDown,       // vk, modifiers, repeat
-  KeyUp,         // vk, modifiers
-  Text,          // text (UTF-8) from the keyboard or an input method
-  MouseMove,     // x, y
-  ButtonDown,    // button, x, y, clicks (2 for a double click)
-  ButtonUp,      // button, x, y
-  CloseRequest,  // the desktop's close button of a window
-  Activated,     // the desktop gave a window the focus
-  Deactivated,   // the desktop took it away
-  Exposed,       // a window must be presented again
-  Moved,         // x, y: where the desktop put a window's client area
-  Quit,          // the desktop session asks the program to end
-  Resized,       // the desktop gave a window a new client size: width, height
+  KeyDown,         // vk, modifiers, repeat
+  KeyUp,           // vk, modifiers
+  Text,            // text (UTF-8) from the keyboard or an input method
+  MouseMove,       // x, y
+  ButtonDown,      // button, x, y, clicks (2 for a double click)
+  ButtonUp,        // button, x, y
+  CloseRequest,    // the desktop's close button of a window
+  Activated,       // the desktop gave a window the focus
+  Deactivated,     // the desktop took it away
+  Exposed,         // a window must be presented again
+  Moved,           // x, y: where the desktop put a window's client area
+  Quit,            // the desktop session asks the program to end
+  Resized,         // the desktop gave a window a new client size: width, height
   OutputsChanged,  // an output came, went or moved: outputs() says what there is now
 };
 

@@ -86,8 +86,8 @@ std::unique_ptr<Backend> CreateNamed(std::span<const BackendEntry> table, std::s
 // preferred one's reason: what the first would have done (the saver's guard
 // on the Xlib backend) is not done, and the user is told why.
 void TellInsteadOf(const BackendEntry& entry, const std::string& firstFailure) {
-  std::fprintf(stderr, "%s: %s; it runs on the %s backend instead\n", ApplicationName().c_str(),
-               firstFailure.c_str(), entry.name);
+  std::fprintf(stderr, "%s: %s; it runs on the %s backend instead\n", ApplicationName().c_str(), firstFailure.c_str(),
+               entry.name);
 }
 
 std::unique_ptr<Backend> CreateFirstUsable(std::span<const BackendEntry> table, std::string* error) {

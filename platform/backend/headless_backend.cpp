@@ -164,8 +164,9 @@ std::optional<InputEvent> HeadlessBackend::waitEvent(Milliseconds deadline) {
     }
   }
   if (deadline == NO_DEADLINE) {
-    throw HeadlessStall("headless backend: the program waits for input, but no event is queued, no script "
-                        "action is left and no timer runs, so nothing can ever happen");
+    throw HeadlessStall(
+        "headless backend: the program waits for input, but no event is queued, no script "
+        "action is left and no timer runs, so nothing can ever happen");
   }
   advanceTo(deadline);
   return std::nullopt;

@@ -28,10 +28,10 @@ class HeadlessStall : public std::runtime_error {
 
 struct HeadlessWindow {
   HWND handle = 0;
-  Rect screenRect;          // client area in screen coordinates
+  Rect screenRect;  // client area in screen coordinates
   std::string titleUtf8;
   bool visible = false;
-  WindowPolicy policy;      // as the window system gave it
+  WindowPolicy policy;         // as the window system gave it
   Surface* surface = nullptr;  // the surface last presented, nullptr before the first present
   int presentCount = 0;
   std::map<std::uint32_t, Rect> covers;  // by output
@@ -99,7 +99,7 @@ class HeadlessBackend : public Backend {
 
   // What the window system did, for tests to read.
   const HeadlessWindow* window(HWND window) const;
-  std::vector<HWND> windows() const;  // in the order of creation
+  std::vector<HWND> windows() const;                   // in the order of creation
   HWND activatedWindow() const { return activated_; }  // last window given activateWindow
   bool cursorVisible() const { return cursorVisible_; }
   bool textInput() const { return textInput_; }

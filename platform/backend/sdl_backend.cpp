@@ -31,7 +31,7 @@ Rect DesktopRect() {
 Milliseconds FrameMilliseconds() {
   SDL_DisplayMode mode{};
   int rate = SDL_GetCurrentDisplayMode(PRIMARY_DISPLAY, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
-                                                                                              : DEFAULT_REFRESH_RATE;
+                                                                                             : DEFAULT_REFRESH_RATE;
   return static_cast<Milliseconds>((1000 + rate - 1) / rate);
 }
 
@@ -310,8 +310,8 @@ std::optional<EventWindow> SdlBackend::eventWindow(Uint32 sdlWindowId) {
 }
 
 std::optional<InputEvent> SdlBackend::handle(const SDL_Event& event) {
-  if (event.type == SDL_DISPLAYEVENT && (event.display.event == SDL_DISPLAYEVENT_CONNECTED ||
-                                         event.display.event == SDL_DISPLAYEVENT_DISCONNECTED)) {
+  if (event.type == SDL_DISPLAYEVENT &&
+      (event.display.event == SDL_DISPLAYEVENT_CONNECTED || event.display.event == SDL_DISPLAYEVENT_DISCONNECTED)) {
     return InputEvent{.kind = EventKind::OutputsChanged};
   }
   if (event.type == SDL_WINDOWEVENT) {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/backend.h"
 #include "platform/audio/sdl_audio.h"
+#include "platform/backend/backend.h"
 #include "platform/backend/sdl_event_wait.h"
 #include "platform/backend/sdl_events.h"
 #include "platform/backend/sdl_window.h"

@@ -23,10 +23,14 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& key, EventKind kind,
 
 std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -52,10 +56,18 @@ std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& change, const Event
   InputEvent event;
   event.window = target.window;
   switch (change.event) {
-    case SDL_WINDOWEVENT_CLOSE: event.kind = EventKind::CloseRequest; return event;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: event.kind = EventKind::Activated; return event;
-    case SDL_WINDOWEVENT_FOCUS_LOST: event.kind = EventKind::Deactivated; return event;
-    case SDL_WINDOWEVENT_EXPOSED: event.kind = EventKind::Exposed; return event;
+    case SDL_WINDOWEVENT_CLOSE:
+      event.kind = EventKind::CloseRequest;
+      return event;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      event.kind = EventKind::Activated;
+      return event;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      event.kind = EventKind::Deactivated;
+      return event;
+    case SDL_WINDOWEVENT_EXPOSED:
+      event.kind = EventKind::Exposed;
+      return event;
     case SDL_WINDOWEVENT_MOVED:
       // Where the window is now, not where this event says: a move the
       // program asked for since then may already be known.
@@ -63,27 +75,36 @@ std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& change, const Event
       event.x = target.origin.x;
       event.y = target.origin.y;
       return event;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<Uint32> WindowIdOf(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return event.key.windowID;
-    case SDL_TEXTINPUT: return event.text.windowID;
-    case SDL_MOUSEMOTION: return event.motion.windowID;
+    case SDL_KEYUP:
+      return event.key.windowID;
+    case SDL_TEXTINPUT:
+      return event.text.windowID;
+    case SDL_MOUSEMOTION:
+      return event.motion.windowID;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return event.button.windowID;
-    case SDL_WINDOWEVENT: return event.window.windowID;
-    default: return std::nullopt;
+    case SDL_MOUSEBUTTONUP:
+      return event.button.windowID;
+    case SDL_WINDOWEVENT:
+      return event.window.windowID;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<InputEvent> WindowInputEvent(const SDL_Event& event, const EventWindow& target) {
   switch (event.type) {
-    case SDL_KEYDOWN: return KeyEvent(event.key, EventKind::KeyDown, target);
-    case SDL_KEYUP: return KeyEvent(event.key, EventKind::KeyUp, target);
+    case SDL_KEYDOWN:
+      return KeyEvent(event.key, EventKind::KeyDown, target);
+    case SDL_KEYUP:
+      return KeyEvent(event.key, EventKind::KeyUp, target);
     case SDL_TEXTINPUT: {
       InputEvent text;
       text.kind = EventKind::Text;
@@ -91,11 +112,16 @@ std::optional<InputEvent> WindowInputEvent(const SDL_Event& event, const EventWi
       text.text = event.text.text;
       return text;
     }
-    case SDL_MOUSEMOTION: return PointerEvent(EventKind::MouseMove, target, event.motion.x, event.motion.y);
-    case SDL_MOUSEBUTTONDOWN: return ButtonEvent(event.button, EventKind::ButtonDown, target);
-    case SDL_MOUSEBUTTONUP: return ButtonEvent(event.button, EventKind::ButtonUp, target);
-    case SDL_WINDOWEVENT: return WindowEvent(event.window, target);
-    default: return std::nullopt;
+    case SDL_MOUSEMOTION:
+      return PointerEvent(EventKind::MouseMove, target, event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+      return ButtonEvent(event.button, EventKind::ButtonDown, target);
+    case SDL_MOUSEBUTTONUP:
+      return ButtonEvent(event.button, EventKind::ButtonUp, target);
+    case SDL_WINDOWEVENT:
+      return WindowEvent(event.window, target);
+    default:
+      return std::nullopt;
   }
 }
 

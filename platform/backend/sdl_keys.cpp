@@ -24,28 +24,48 @@ struct KeyPair {
 
 // The other keys whose keysym does not depend on the modifiers.
 constexpr std::array NAMED_KEYS{
-    KeyPair{SDLK_BACKSPACE, XK_BackSpace},     KeyPair{SDLK_TAB, XK_Tab},
-    KeyPair{SDLK_RETURN, XK_Return},           KeyPair{SDLK_KP_ENTER, XK_KP_Enter},
-    KeyPair{SDLK_ESCAPE, XK_Escape},           KeyPair{SDLK_PAGEUP, XK_Prior},
-    KeyPair{SDLK_PAGEDOWN, XK_Next},           KeyPair{SDLK_END, XK_End},
-    KeyPair{SDLK_HOME, XK_Home},               KeyPair{SDLK_LEFT, XK_Left},
-    KeyPair{SDLK_UP, XK_Up},                   KeyPair{SDLK_RIGHT, XK_Right},
-    KeyPair{SDLK_DOWN, XK_Down},               KeyPair{SDLK_INSERT, XK_Insert},
-    KeyPair{SDLK_DELETE, XK_Delete},           KeyPair{SDLK_LSHIFT, XK_Shift_L},
-    KeyPair{SDLK_RSHIFT, XK_Shift_R},          KeyPair{SDLK_LCTRL, XK_Control_L},
-    KeyPair{SDLK_RCTRL, XK_Control_R},         KeyPair{SDLK_LALT, XK_Alt_L},
-    KeyPair{SDLK_RALT, XK_Alt_R},              KeyPair{SDLK_CAPSLOCK, XK_Caps_Lock},
-    KeyPair{SDLK_NUMLOCKCLEAR, XK_Num_Lock},   KeyPair{SDLK_KP_MULTIPLY, XK_KP_Multiply},
-    KeyPair{SDLK_KP_PLUS, XK_KP_Add},          KeyPair{SDLK_KP_MINUS, XK_KP_Subtract},
+    KeyPair{SDLK_BACKSPACE, XK_BackSpace},
+    KeyPair{SDLK_TAB, XK_Tab},
+    KeyPair{SDLK_RETURN, XK_Return},
+    KeyPair{SDLK_KP_ENTER, XK_KP_Enter},
+    KeyPair{SDLK_ESCAPE, XK_Escape},
+    KeyPair{SDLK_PAGEUP, XK_Prior},
+    KeyPair{SDLK_PAGEDOWN, XK_Next},
+    KeyPair{SDLK_END, XK_End},
+    KeyPair{SDLK_HOME, XK_Home},
+    KeyPair{SDLK_LEFT, XK_Left},
+    KeyPair{SDLK_UP, XK_Up},
+    KeyPair{SDLK_RIGHT, XK_Right},
+    KeyPair{SDLK_DOWN, XK_Down},
+    KeyPair{SDLK_INSERT, XK_Insert},
+    KeyPair{SDLK_DELETE, XK_Delete},
+    KeyPair{SDLK_LSHIFT, XK_Shift_L},
+    KeyPair{SDLK_RSHIFT, XK_Shift_R},
+    KeyPair{SDLK_LCTRL, XK_Control_L},
+    KeyPair{SDLK_RCTRL, XK_Control_R},
+    KeyPair{SDLK_LALT, XK_Alt_L},
+    KeyPair{SDLK_RALT, XK_Alt_R},
+    KeyPair{SDLK_CAPSLOCK, XK_Caps_Lock},
+    KeyPair{SDLK_NUMLOCKCLEAR, XK_Num_Lock},
+    KeyPair{SDLK_KP_MULTIPLY, XK_KP_Multiply},
+    KeyPair{SDLK_KP_PLUS, XK_KP_Add},
+    KeyPair{SDLK_KP_MINUS, XK_KP_Subtract},
     KeyPair{SDLK_KP_DIVIDE, XK_KP_Divide},
     // System, Windows and media keys.
-    KeyPair{SDLK_PRINTSCREEN, XK_Print},       KeyPair{SDLK_SCROLLLOCK, XK_Scroll_Lock},
-    KeyPair{SDLK_PAUSE, XK_Pause},             KeyPair{SDLK_LGUI, XK_Super_L},
-    KeyPair{SDLK_RGUI, XK_Super_R},            KeyPair{SDLK_APPLICATION, XK_Menu},
-    KeyPair{SDLK_MENU, XK_Menu},               KeyPair{SDLK_AUDIOMUTE, XF86XK_AudioMute},
-    KeyPair{SDLK_VOLUMEDOWN, XF86XK_AudioLowerVolume}, KeyPair{SDLK_VOLUMEUP, XF86XK_AudioRaiseVolume},
-    KeyPair{SDLK_AUDIONEXT, XF86XK_AudioNext}, KeyPair{SDLK_AUDIOPREV, XF86XK_AudioPrev},
-    KeyPair{SDLK_AUDIOSTOP, XF86XK_AudioStop}, KeyPair{SDLK_AUDIOPLAY, XF86XK_AudioPlay},
+    KeyPair{SDLK_PRINTSCREEN, XK_Print},
+    KeyPair{SDLK_SCROLLLOCK, XK_Scroll_Lock},
+    KeyPair{SDLK_PAUSE, XK_Pause},
+    KeyPair{SDLK_LGUI, XK_Super_L},
+    KeyPair{SDLK_RGUI, XK_Super_R},
+    KeyPair{SDLK_APPLICATION, XK_Menu},
+    KeyPair{SDLK_MENU, XK_Menu},
+    KeyPair{SDLK_AUDIOMUTE, XF86XK_AudioMute},
+    KeyPair{SDLK_VOLUMEDOWN, XF86XK_AudioLowerVolume},
+    KeyPair{SDLK_VOLUMEUP, XF86XK_AudioRaiseVolume},
+    KeyPair{SDLK_AUDIONEXT, XF86XK_AudioNext},
+    KeyPair{SDLK_AUDIOPREV, XF86XK_AudioPrev},
+    KeyPair{SDLK_AUDIOSTOP, XF86XK_AudioStop},
+    KeyPair{SDLK_AUDIOPLAY, XF86XK_AudioPlay},
 };
 
 struct ScancodePair {
@@ -57,10 +77,14 @@ struct ScancodePair {
 // their own for them): the Japanese keyboard's 変換, 無変換, カタカナ/ひらがな,
 // 半角/全角, ¥ and ろ.
 constexpr std::array PLACED_KEYS{
-    ScancodePair{SDL_SCANCODE_INTERNATIONAL1, XK_underscore},     ScancodePair{SDL_SCANCODE_INTERNATIONAL2, XK_Hiragana_Katakana},
-    ScancodePair{SDL_SCANCODE_INTERNATIONAL3, XK_yen},            ScancodePair{SDL_SCANCODE_INTERNATIONAL4, XK_Henkan_Mode},
-    ScancodePair{SDL_SCANCODE_INTERNATIONAL5, XK_Muhenkan},       ScancodePair{SDL_SCANCODE_LANG3, XK_Katakana},
-    ScancodePair{SDL_SCANCODE_LANG4, XK_Hiragana},                ScancodePair{SDL_SCANCODE_LANG5, XK_Zenkaku_Hankaku},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL1, XK_underscore},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL2, XK_Hiragana_Katakana},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL3, XK_yen},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL4, XK_Henkan_Mode},
+    ScancodePair{SDL_SCANCODE_INTERNATIONAL5, XK_Muhenkan},
+    ScancodePair{SDL_SCANCODE_LANG3, XK_Katakana},
+    ScancodePair{SDL_SCANCODE_LANG4, XK_Hiragana},
+    ScancodePair{SDL_SCANCODE_LANG5, XK_Zenkaku_Hankaku},
 };
 
 // The keypad's digits 0-9 and its point: with Num Lock off they are the
@@ -68,7 +92,7 @@ constexpr std::array PLACED_KEYS{
 constexpr std::array<SDL_Keycode, 10> KEYPAD_DIGITS{SDLK_KP_0, SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4,
                                                     SDLK_KP_5, SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
 constexpr std::array<Keysym, 10> KEYPAD_CURSOR_KEYS{XK_KP_Insert, XK_KP_End,   XK_KP_Down, XK_KP_Next, XK_KP_Left,
-                                                   XK_KP_Begin,  XK_KP_Right, XK_KP_Home, XK_KP_Up,   XK_KP_Prior};
+                                                    XK_KP_Begin,  XK_KP_Right, XK_KP_Home, XK_KP_Up,   XK_KP_Prior};
 
 struct KeyCharacters {
   WORD vk;

@@ -99,7 +99,8 @@ std::vector<std::uint32_t> EnlargedPixels(const Surface& surface, const Rect& pa
     const auto rowStart = out;
     const std::uint32_t* source = surface.row(y);
     for (int x = part.left; x < part.right; ++x) out = std::fill_n(out, times, source[x]);
-    for (int copy = 1; copy < scale; ++copy) out = std::copy(rowStart, rowStart + static_cast<std::ptrdiff_t>(width), out);
+    for (int copy = 1; copy < scale; ++copy)
+      out = std::copy(rowStart, rowStart + static_cast<std::ptrdiff_t>(width), out);
   }
   return pixels;
 }

@@ -20,7 +20,8 @@ struct Seats {
 };
 
 void OnCapabilities(void* data, wl_seat*, std::uint32_t capabilities) {
-  if ((capabilities & KEYBOARD_AND_POINTER) == KEYBOARD_AND_POINTER) static_cast<Seats*>(data)->keyboardAndPointer = true;
+  if ((capabilities & KEYBOARD_AND_POINTER) == KEYBOARD_AND_POINTER)
+    static_cast<Seats*>(data)->keyboardAndPointer = true;
 }
 
 void OnName(void*, wl_seat*, const char*) {}

@@ -24,9 +24,9 @@ void SetIcon(SDL_Window* window, const IconImage& icon) {
   if (icon.width <= 0 || icon.height <= 0) return;
   if (icon.pixels.size() < static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height)) return;
   // SDL copies the pixels; it only reads them here.
-  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.width,
-                                                          icon.height, 32, icon.width * BYTES_PER_PIXEL,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* image =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                         icon.width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_ARGB8888);
   if (!image) return;
   SDL_SetWindowIcon(window, image);
   SDL_FreeSurface(image);

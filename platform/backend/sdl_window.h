@@ -27,7 +27,7 @@ struct SdlWindowOptions {
   bool visible = true;
   const IconImage* icon = nullptr;
   const SdlWindow* modalFor = nullptr;  // the window this one is modal for, if any
-  int scale = 1;  // device pixels per surface pixel, each way
+  int scale = 1;                        // device pixels per surface pixel, each way
 };
 
 class SdlWindow {
@@ -66,8 +66,8 @@ class SdlWindow {
   std::unique_ptr<SdlPresenter> presenter_;
   Surface* surface_ = nullptr;      // presented since the last frame
   const Surface* shown_ = nullptr;  // the surface last handed to the presenter
-  ChangedArea changed_;  // of surface_, since the last frame
-  bool exposed_ = true;  // a new window shows black until its first present
+  ChangedArea changed_;             // of surface_, since the last frame
+  bool exposed_ = true;             // a new window shows black until its first present
 };
 
 }  // namespace platform

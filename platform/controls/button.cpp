@@ -45,7 +45,8 @@ Rect ClientRect(HWND window) {
 }
 
 bool Inside(HWND window, LPARAM point) {
-  return ClientRect(window).contains(static_cast<std::int16_t>(LOWORD(point)), static_cast<std::int16_t>(HIWORD(point)));
+  return ClientRect(window).contains(static_cast<std::int16_t>(LOWORD(point)),
+                                     static_cast<std::int16_t>(HIWORD(point)));
 }
 
 void Repaint(HWND window) { InvalidateRect(window, nullptr, FALSE); }
@@ -71,9 +72,12 @@ void Click(HWND window, ButtonState& state) {
 
 UINT DialogCodeOf(HWND window) {
   switch (KindOf(window)) {
-    case Kind::GroupBox: return DLGC_STATIC;
-    case Kind::CheckBox: return DLGC_BUTTON;
-    case Kind::PushButton: break;
+    case Kind::GroupBox:
+      return DLGC_STATIC;
+    case Kind::CheckBox:
+      return DLGC_BUTTON;
+    case Kind::PushButton:
+      break;
   }
   return DLGC_BUTTON | (TypeOf(window) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
@@ -93,7 +97,8 @@ void OnPaint(HWND window, const ButtonState& state) {
                                       {TypeOf(window) == BS_DEFPUSHBUTTON, state.pressed, state.focused, enabled});
         break;
       case Kind::CheckBox:
-        StylePainter::paintCheckBox(painter, font, client, text, {state.checked, state.pressed, state.focused, enabled});
+        StylePainter::paintCheckBox(painter, font, client, text,
+                                    {state.checked, state.pressed, state.focused, enabled});
         break;
       case Kind::GroupBox:
         StylePainter::paintGroupBox(painter, font, client, text, enabled);

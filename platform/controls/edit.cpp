@@ -52,11 +52,16 @@ std::size_t PositionAt(HWND window, const EditState& state, LPARAM point) {
 
 std::optional<EditTextBuffer::Move> MoveForKey(WPARAM key) {
   switch (key) {
-    case VK_LEFT: return EditTextBuffer::Move::CharLeft;
-    case VK_RIGHT: return EditTextBuffer::Move::CharRight;
-    case VK_HOME: return EditTextBuffer::Move::Home;
-    case VK_END: return EditTextBuffer::Move::End;
-    default: return std::nullopt;
+    case VK_LEFT:
+      return EditTextBuffer::Move::CharLeft;
+    case VK_RIGHT:
+      return EditTextBuffer::Move::CharRight;
+    case VK_HOME:
+      return EditTextBuffer::Move::Home;
+    case VK_END:
+      return EditTextBuffer::Move::End;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -92,8 +97,13 @@ void OnPaint(HWND window, const EditState& state) {
   if (DeviceContext* context = FindDeviceContext(dc)) {
     Painter painter(*context);
     const EditTextBuffer& buffer = state.buffer;
-    const EditLook look{buffer.text(), buffer.selectionStart(), buffer.selectionEnd(), buffer.caret(),
-                        (StyleOf(window) & WS_BORDER) != 0, state.focused, IsWindowEnabled(window) != 0};
+    const EditLook look{buffer.text(),
+                        buffer.selectionStart(),
+                        buffer.selectionEnd(),
+                        buffer.caret(),
+                        (StyleOf(window) & WS_BORDER) != 0,
+                        state.focused,
+                        IsWindowEnabled(window) != 0};
     PaintEdit(painter, DialogFont(), LayoutOf(window), look);
   }
   EndPaint(window, &paint);

@@ -23,8 +23,8 @@ class Font;
 
 class EditLayout {
  public:
-  static constexpr int FRAME_WIDTH = 1;   // the border that WS_BORDER asks for
-  static constexpr int TEXT_MARGIN = 1;   // between the frame and the text
+  static constexpr int FRAME_WIDTH = 1;  // the border that WS_BORDER asks for
+  static constexpr int TEXT_MARGIN = 1;  // between the frame and the text
   static constexpr char PASSWORD_CHARACTER = '*';
 
   EditLayout(Font& font, const Rect& client, bool bordered, bool password);

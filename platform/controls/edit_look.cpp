@@ -46,7 +46,8 @@ void PaintEdit(Painter& painter, Font& font, const EditLayout& layout, const Edi
   PaintFrame(painter, layout, look);
   Painter inside = painter;
   inside.intersectClip(layout.inside());
-  font.draw(inside, layout.textLeft(), layout.textTop(), layout.shown(look.text), StylePainter::textColour(look.enabled));
+  font.draw(inside, layout.textLeft(), layout.textTop(), layout.shown(look.text),
+            StylePainter::textColour(look.enabled));
   if (!look.focused || !look.enabled) return;
   if (look.selectionStart < look.selectionEnd) PaintSelection(inside, font, layout, look);
   PaintCaret(inside, layout, look);

@@ -14,7 +14,7 @@ class Font;
 class Painter;
 
 struct EditLook {
-  static constexpr std::uint32_t HIGHLIGHT = 0x000080;      // selection background
+  static constexpr std::uint32_t HIGHLIGHT = 0x000080;       // selection background
   static constexpr std::uint32_t HIGHLIGHT_TEXT = 0xFFFFFF;  // selected text
   static constexpr int CARET_WIDTH = 1;
 

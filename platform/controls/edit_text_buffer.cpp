@@ -20,8 +20,7 @@ constexpr bool IsPrintable(unsigned char b) { return b >= FIRST_PRINTABLE && b !
 // The position after the character that starts at position. A lead byte at
 // the very end of the text stands alone.
 std::size_t StepFrom(std::string_view text, std::size_t position) {
-  const bool doubleByte =
-      IsCp932LeadByte(static_cast<unsigned char>(text[position])) && position + 1 < text.size();
+  const bool doubleByte = IsCp932LeadByte(static_cast<unsigned char>(text[position])) && position + 1 < text.size();
   return position + (doubleByte ? 2 : 1);
 }
 

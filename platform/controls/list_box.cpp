@@ -40,7 +40,9 @@ DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL
 
 int Index(WPARAM wParam) { return static_cast<std::int16_t>(wParam); }
 
-Point PointOf(LPARAM lParam) { return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))}; }
+Point PointOf(LPARAM lParam) {
+  return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
+}
 
 // The layout of the window as it is now; the model learns how many lines
 // show (on every resize, and again wherever the layout is needed).
@@ -56,13 +58,20 @@ ListBoxLayout Fit(HWND window, ListBoxState& state) {
 
 std::optional<ListBoxModel::Move> MoveForKey(WPARAM key) {
   switch (key) {
-    case VK_UP: return ListBoxModel::Move::LineUp;
-    case VK_DOWN: return ListBoxModel::Move::LineDown;
-    case VK_PRIOR: return ListBoxModel::Move::PageUp;
-    case VK_NEXT: return ListBoxModel::Move::PageDown;
-    case VK_HOME: return ListBoxModel::Move::First;
-    case VK_END: return ListBoxModel::Move::Last;
-    default: return std::nullopt;
+    case VK_UP:
+      return ListBoxModel::Move::LineUp;
+    case VK_DOWN:
+      return ListBoxModel::Move::LineDown;
+    case VK_PRIOR:
+      return ListBoxModel::Move::PageUp;
+    case VK_NEXT:
+      return ListBoxModel::Move::PageDown;
+    case VK_HOME:
+      return ListBoxModel::Move::First;
+    case VK_END:
+      return ListBoxModel::Move::Last;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -84,8 +93,8 @@ void OnPaint(HWND window, ListBoxState& state) {
   if (DeviceContext* context = FindDeviceContext(dc)) {
     Painter painter(*context);
     const ListBoxLayout layout = Fit(window, state);
-    const ListBoxLook look{state.model, (StyleOf(window) & WS_BORDER) != 0, state.focused,
-                           IsWindowEnabled(window) != 0, state.pressed};
+    const ListBoxLook look{state.model, (StyleOf(window) & WS_BORDER) != 0, state.focused, IsWindowEnabled(window) != 0,
+                           state.pressed};
     PaintListBox(painter, DialogFont(), layout, look);
   }
   EndPaint(window, &paint);
@@ -119,12 +128,23 @@ void PressScrollBar(ListBoxState& state, const ListBoxScrollBar& bar, ListBoxScr
   state.tracking = part == Part::Thumb ? Tracking::Thumb : Tracking::Arrow;
   state.pressed = part;
   switch (part) {
-    case Part::LineUp: model.scrollBy(-1); break;
-    case Part::LineDown: model.scrollBy(1); break;
-    case Part::PageUp: model.scrollBy(-model.pageLines()); break;
-    case Part::PageDown: model.scrollBy(model.pageLines()); break;
-    case Part::Thumb: state.thumbGrab = point.y - bar.thumb().top; break;
-    case Part::None: break;
+    case Part::LineUp:
+      model.scrollBy(-1);
+      break;
+    case Part::LineDown:
+      model.scrollBy(1);
+      break;
+    case Part::PageUp:
+      model.scrollBy(-model.pageLines());
+      break;
+    case Part::PageDown:
+      model.scrollBy(model.pageLines());
+      break;
+    case Part::Thumb:
+      state.thumbGrab = point.y - bar.thumb().top;
+      break;
+    case Part::None:
+      break;
   }
 }
 

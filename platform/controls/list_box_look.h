@@ -16,7 +16,7 @@ class ListBoxModel;
 class Painter;
 
 struct ListBoxLook {
-  static constexpr std::uint32_t HIGHLIGHT = 0x000080;      // selected line
+  static constexpr std::uint32_t HIGHLIGHT = 0x000080;  // selected line
   static constexpr std::uint32_t HIGHLIGHT_TEXT = 0xFFFFFF;
 
   const ListBoxModel& model;

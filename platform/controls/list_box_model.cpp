@@ -28,8 +28,10 @@ int ListBoxModel::sortedPosition(std::string_view text) const {
 bool ListBoxModel::remove(int index) {
   if (!valid(index)) return false;
   lines_.erase(lines_.begin() + index);
-  if (index == selection_) selection_ = NONE;
-  else if (index < selection_) --selection_;
+  if (index == selection_)
+    selection_ = NONE;
+  else if (index < selection_)
+    --selection_;
   setTopIndex(top_);
   return true;
 }
@@ -60,8 +62,10 @@ int ListBoxModel::maxTopIndex() const { return std::max(0, count() - visibleLine
 void ListBoxModel::setTopIndex(int index) { top_ = std::clamp(index, 0, maxTopIndex()); }
 
 void ListBoxModel::scrollIntoView(int index) {
-  if (index < top_) setTopIndex(index);
-  else if (index >= top_ + visibleLines_) setTopIndex(index - visibleLines_ + 1);
+  if (index < top_)
+    setTopIndex(index);
+  else if (index >= top_ + visibleLines_)
+    setTopIndex(index - visibleLines_ + 1);
 }
 
 // Where a movement key leads, before clamping. With nothing selected the
@@ -70,12 +74,18 @@ int ListBoxModel::target(Move move) const {
   const int from = selection_ == NONE ? top_ : selection_;
   const int step = selection_ == NONE ? 0 : 1;
   switch (move) {
-    case Move::LineUp: return from - step;
-    case Move::LineDown: return from + step;
-    case Move::PageUp: return from - step * pageLines();
-    case Move::PageDown: return from + step * pageLines();
-    case Move::First: return 0;
-    case Move::Last: return count() - 1;
+    case Move::LineUp:
+      return from - step;
+    case Move::LineDown:
+      return from + step;
+    case Move::PageUp:
+      return from - step * pageLines();
+    case Move::PageDown:
+      return from + step * pageLines();
+    case Move::First:
+      return 0;
+    case Move::Last:
+      return count() - 1;
   }
   return from;
 }

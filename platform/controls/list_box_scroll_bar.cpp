@@ -12,9 +12,7 @@ int ListBoxScrollBar::arrowHeight() const { return std::min(bar_.width(), bar_.h
 
 Rect ListBoxScrollBar::upArrow() const { return {bar_.left, bar_.top, bar_.right, bar_.top + arrowHeight()}; }
 
-Rect ListBoxScrollBar::downArrow() const {
-  return {bar_.left, bar_.bottom - arrowHeight(), bar_.right, bar_.bottom};
-}
+Rect ListBoxScrollBar::downArrow() const { return {bar_.left, bar_.bottom - arrowHeight(), bar_.right, bar_.bottom}; }
 
 Rect ListBoxScrollBar::trough() const { return {bar_.left, upArrow().bottom, bar_.right, downArrow().top}; }
 

@@ -67,7 +67,8 @@ void ChangedArea::restartPoints() {
 
 bool ChangedArea::repaints(const Rect& rect) const {
   if (!pointsComplete_ || rect.empty()) return false;
-  return std::any_of(fills_.begin(), fills_.end(), [&](const ChangedFill& f) { return f.rect.intersected(rect) == rect; });
+  return std::any_of(fills_.begin(), fills_.end(),
+                     [&](const ChangedFill& f) { return f.rect.intersected(rect) == rect; });
 }
 
 // A fill over everything changed so far hides it: the kept drawing starts
@@ -190,7 +191,8 @@ Surface& Surface::operator=(const Surface& other) {
 void Surface::resize(int width, int height, std::uint32_t fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.reset(static_cast<std::uint32_t*>(std::calloc(std::max<std::size_t>(pixelCount(), 1), sizeof(std::uint32_t))));
+  pixels_.reset(
+      static_cast<std::uint32_t*>(std::calloc(std::max<std::size_t>(pixelCount(), 1), sizeof(std::uint32_t))));
   if (pixels_ == nullptr) throw std::bad_alloc();
   blank_ = true;
   if (fill != 0) {

@@ -41,12 +41,13 @@ class ChangedArea {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  void add(const Rect& rect);  // clipped to the surface
+  void add(const Rect& rect);                         // clipped to the surface
   void addFill(const Rect& rect, std::uint32_t rgb);  // a rectangle filled with one colour
   // One pixel inside the surface changed to rgb: the plotter's hot path.
   void addPixel(int x, int y, std::uint32_t rgb) {
     if (pointsComplete_) keepPoint(x, y, rgb);
-    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * static_cast<std::size_t>(tilesX_) + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
+    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * static_cast<std::size_t>(tilesX_) +
+           static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
     if (bounds_.empty()) {
       bounds_ = {x, y, x + 1, y + 1};
       return;
@@ -98,8 +99,12 @@ class ChangedArea {
   }
   void mark(const Rect& r);  // inside the surface
 
-  std::uint8_t* tileRow(int ty) { return tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_); }
-  const std::uint8_t* tileRow(int ty) const { return tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_); }
+  std::uint8_t* tileRow(int ty) {
+    return tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_);
+  }
+  const std::uint8_t* tileRow(int ty) const {
+    return tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_);
+  }
   Rect tileSpan(const Rect& pixels) const;  // the tiles a pixel rectangle touches
 
   int width_ = 0;
@@ -136,7 +141,9 @@ class Surface {
     blank_ = false;
     return pixelRow(y);
   }
-  const std::uint32_t* row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+  const std::uint32_t* row(int y) const {
+    return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
   std::uint32_t* data() {
     blank_ = false;
     return pixels_.get();
@@ -179,7 +186,9 @@ class Surface {
   struct FreePixels {
     void operator()(std::uint32_t* pixels) const;
   };
-  std::uint32_t* pixelRow(int y) { return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+  std::uint32_t* pixelRow(int y) {
+    return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
   std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_); }
 
   int width_ = 0;

@@ -9,8 +9,8 @@
 namespace platform {
 
 struct Brush {
-  bool hollow = false;     // NULL_BRUSH paints nothing
-  std::uint32_t rgb = 0;   // surface pixel
+  bool hollow = false;    // NULL_BRUSH paints nothing
+  std::uint32_t rgb = 0;  // surface pixel
 };
 
 // The brush behind a handle, or nullptr when the handle names none.

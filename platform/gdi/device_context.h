@@ -13,17 +13,16 @@ namespace platform {
 struct DeviceContext {
   Surface* surface = nullptr;  // the top-level window's surface
   HWND window = 0;
-  int originX = 0;             // client (0, 0) in surface coordinates
+  int originX = 0;  // client (0, 0) in surface coordinates
   int originY = 0;
-  Rect clip;                   // in surface coordinates
-  int bkMode = 2;              // OPAQUE
-  COLORREF textColour = 0;     // black
+  Rect clip;                // in surface coordinates
+  int bkMode = 2;           // OPAQUE
+  COLORREF textColour = 0;  // black
   COLORREF bkColour = 0xFFFFFF;
 };
 
 HDC CreateDeviceContext(const DeviceContext& dc);
 DeviceContext* FindDeviceContext(HDC dc);
 void DestroyDeviceContext(HDC dc);
-
 
 }  // namespace platform

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* DIALOG_FONT_FAMILY = "ＭＳ ゴシック";  // UTF-8
 constexpr const char* DIALOG_FONT_LANGUAGE = "ja";
 constexpr int POINTS_PER_INCH = 72;
-constexpr int MIN_POINTS = 4;   // template sizes outside this range are clamped
+constexpr int MIN_POINTS = 4;  // template sizes outside this range are clamped
 constexpr int MAX_POINTS = 72;
 constexpr const char* NO_RASTERIZER = "no glyph rasterizer is installed";
 constexpr std::string_view AVERAGE_SAMPLE = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -33,11 +33,15 @@ char32_t FirstCodePoint(std::string_view utf8) {
   const auto lead = static_cast<unsigned char>(utf8[0]);
   int length = 1;
   char32_t code = lead;
-  if (lead >= 0xF0) length = 4, code = lead & 0x07;
-  else if (lead >= 0xE0) length = 3, code = lead & 0x0F;
-  else if (lead >= 0xC0) length = 2, code = lead & 0x1F;
+  if (lead >= 0xF0)
+    length = 4, code = lead & 0x07;
+  else if (lead >= 0xE0)
+    length = 3, code = lead & 0x0F;
+  else if (lead >= 0xC0)
+    length = 2, code = lead & 0x1F;
   if (static_cast<int>(utf8.size()) < length) return U'\uFFFD';
-  for (int i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]) & 0x3F);
+  for (int i = 1; i < length; ++i)
+    code = (code << 6) | (static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]) & 0x3F);
   return code;
 }
 
@@ -148,8 +152,9 @@ bool FindDialogFont(std::string* error) {
   }
   if (DialogFontFile()) return true;
   if (error != nullptr) {
-    *error = "no Japanese font found through fontconfig for the dialog font \"ＭＳ ゴシック\" "
-             "(install the package fonts-ipafont-gothic)";
+    *error =
+        "no Japanese font found through fontconfig for the dialog font \"ＭＳ ゴシック\" "
+        "(install the package fonts-ipafont-gothic)";
   }
   return false;
 }

@@ -60,8 +60,8 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
   const std::optional<WORD> number = platform::ResourceNumber(name);
   if (!number) return 0;
   const bool system = instance == 0;
-  const bool exists = system ? platform::SystemIconImage(*number) != nullptr
-                             : platform::ProgramResources().icon(*number) != nullptr;
+  const bool exists =
+      system ? platform::SystemIconImage(*number) != nullptr : platform::ProgramResources().icon(*number) != nullptr;
   return exists ? platform::HandleFor(system, *number) : 0;
 }
 
@@ -70,7 +70,8 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
   const platform::IconImage* image = platform::FindIconImage(icon);
   if (context == nullptr || image == nullptr || image->width <= 0 || image->height <= 0) return FALSE;
   platform::Painter painter(*context);
-  const std::size_t count = std::min(image->pixels.size(), static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+  const std::size_t count =
+      std::min(image->pixels.size(), static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t argb = image->pixels[i];
     const int column = static_cast<int>(i % static_cast<std::size_t>(image->width));

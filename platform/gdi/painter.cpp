@@ -20,9 +20,7 @@ Painter::Painter(DeviceContext& dc) : dc_(dc) {
   if (dc.surface != nullptr) clip_ = dc.clip.intersected(dc.surface->bounds());
 }
 
-void Painter::intersectClip(const Rect& rect) {
-  clip_ = clip_.intersected(rect.translated(dc_.originX, dc_.originY));
-}
+void Painter::intersectClip(const Rect& rect) { clip_ = clip_.intersected(rect.translated(dc_.originX, dc_.originY)); }
 
 void Painter::setPixel(int x, int y, std::uint32_t rgb) {
   const int sx = x + dc_.originX;

@@ -27,8 +27,8 @@ class Painter {
   void fillRect(const Rect& rect, std::uint32_t rgb);
   // A one-pixel outline along the inside of rect.
   void drawRect(const Rect& rect, std::uint32_t rgb);
-  void hline(int left, int right, int y, std::uint32_t rgb);   // [left, right)
-  void vline(int x, int top, int bottom, std::uint32_t rgb);   // [top, bottom)
+  void hline(int left, int right, int y, std::uint32_t rgb);  // [left, right)
+  void vline(int x, int top, int bottom, std::uint32_t rgb);  // [top, bottom)
 
  private:
   bool visible(int sx, int sy) const { return clip_.contains(sx, sy); }

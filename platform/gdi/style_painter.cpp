@@ -11,12 +11,12 @@ namespace platform {
 
 namespace {
 
-constexpr int BUTTON_BEVEL = 2;       // width of a push button's lit and shaded edges
-constexpr int SMALL_BEVEL = 1;        // scroll bar arrows and thumb
-constexpr int CHECK_TEXT_GAP = 4;      // between a check box and its text
-constexpr int FOCUS_MARGIN_X = 2;      // focus rectangle around a text
+constexpr int BUTTON_BEVEL = 2;    // width of a push button's lit and shaded edges
+constexpr int SMALL_BEVEL = 1;     // scroll bar arrows and thumb
+constexpr int CHECK_TEXT_GAP = 4;  // between a check box and its text
+constexpr int FOCUS_MARGIN_X = 2;  // focus rectangle around a text
 constexpr int FOCUS_MARGIN_Y = 1;
-constexpr int ARROW_ROWS = 4;         // a scroll arrow: 1, 3, 5, 7 pixels wide
+constexpr int ARROW_ROWS = 4;  // a scroll arrow: 1, 3, 5, 7 pixels wide
 
 Rect Inset(const Rect& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
 Rect Inflate(const Rect& r, int dx, int dy) { return {r.left - dx, r.top - dy, r.right + dx, r.bottom + dy}; }

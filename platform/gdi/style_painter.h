@@ -24,7 +24,7 @@ struct LookColours {
   static constexpr std::uint32_t SHADOW = 0x808080;     // shaded bevel, etched lines
   static constexpr std::uint32_t FRAME = 0x000000;      // control frames
   static constexpr std::uint32_t TEXT = 0x000000;
-  static constexpr std::uint32_t GRAY_TEXT = 0x808080;   // text of disabled controls
+  static constexpr std::uint32_t GRAY_TEXT = 0x808080;  // text of disabled controls
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -32,22 +32,22 @@ enum class TextAlign { Left, Center, Right };
 struct PushButtonLook {
   bool isDefault = false;  // the heavier frame
   bool pressed = false;
-  bool focused = false;    // dotted rectangle around the text
+  bool focused = false;  // dotted rectangle around the text
   bool enabled = true;
 };
 
 struct CheckBoxLook {
   bool checked = false;
-  bool pressed = false;    // the box is shaded while the mouse or Space holds it
+  bool pressed = false;  // the box is shaded while the mouse or Space holds it
   bool focused = false;
   bool enabled = true;
 };
 
 struct VerticalScrollBarLook {
-  Rect bar;                // the whole bar
+  Rect bar;  // the whole bar
   Rect upArrow;
   Rect downArrow;
-  Rect thumb;              // empty: no thumb
+  Rect thumb;  // empty: no thumb
   bool upPressed = false;
   bool downPressed = false;
   bool enabled = true;

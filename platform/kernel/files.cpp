@@ -109,7 +109,8 @@ void StartReport(OFSTRUCT* report, const std::optional<std::string>& path) {
   report->fFixedDisk = FIXED_DISK;
   report->nErrCode = 0;
   report->szPathName[0] = '\0';
-  if (path && path->size() < sizeof report->szPathName) std::memcpy(report->szPathName, path->c_str(), path->size() + 1);
+  if (path && path->size() < sizeof report->szPathName)
+    std::memcpy(report->szPathName, path->c_str(), path->size() + 1);
 }
 
 HFILE Fail(OFSTRUCT* report, WORD code) {

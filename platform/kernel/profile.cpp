@@ -108,8 +108,7 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
   return LeadingNumber(*stored);
 }
 
-int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
-                            LPCSTR fileName) {
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size, LPCSTR fileName) {
   if (!buffer || size <= 0) return 0;
   const std::optional<std::string> stored = StoredValue(section, key, fileName);
   std::string_view text = stored ? std::string_view(*stored) : View(defaultValue);

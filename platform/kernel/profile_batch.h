@@ -12,9 +12,9 @@ namespace platform {
 
 struct PendingProfile {
   std::string path;
-  std::string before;  // the file's bytes when the batch began
+  std::string before;                       // the file's bytes when the batch began
   std::optional<ProfileDocument> document;  // none when the file could not be read
-  int error = 0;  // why the batch cannot be written, an errno value
+  int error = 0;                            // why the batch cannot be written, an errno value
 };
 
 // The pending batch of path; null when none gathers its writes.

@@ -33,7 +33,8 @@ std::optional<std::string_view> SectionName(std::string_view line) {
   const std::string_view text = Trim(line);
   if (text.empty() || text[0] != '[') return std::nullopt;
   std::size_t i = 1;
-  while (i < text.size() && text[i] != ']') i += IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? std::size_t{2} : std::size_t{1};
+  while (i < text.size() && text[i] != ']')
+    i += IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? std::size_t{2} : std::size_t{1};
   return Trim(text.substr(1, std::min(i, text.size()) - 1));
 }
 

@@ -16,7 +16,9 @@ namespace platform {
 
 namespace {
 
-std::string DataKey(const std::string& type, const std::string& name) { return Cp932Upper(type) + "/" + Cp932Upper(name); }
+std::string DataKey(const std::string& type, const std::string& name) {
+  return Cp932Upper(type) + "/" + Cp932Upper(name);
+}
 
 // Found resources; the handle of entry i is i + 1. Each resource has one
 // entry, reused when it is found again.

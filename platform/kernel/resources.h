@@ -17,16 +17,16 @@ namespace platform {
 struct DialogItemTemplate {
   std::string className;  // "BUTTON", "EDIT", "STATIC", "LISTBOX"
   int id = -1;
-  std::string text;       // UTF-8; for an SS_ICON static, "#100" names icon 100 (empty: no icon)
+  std::string text;                  // UTF-8; for an SS_ICON static, "#100" names icon 100 (empty: no icon)
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-  DWORD style = 0;        // WS_CHILD and WS_VISIBLE are implied
+  DWORD style = 0;                   // WS_CHILD and WS_VISIBLE are implied
 };
 
 struct DialogTemplate {
-  std::string caption;    // UTF-8
+  std::string caption;               // UTF-8
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units, relative to the owner
   DWORD style = 0;
-  std::string fontFace;   // UTF-8, e.g. "ＭＳ ゴシック"
+  std::string fontFace;  // UTF-8, e.g. "ＭＳ ゴシック"
   int fontPoints = 12;
   std::vector<DialogItemTemplate> items;  // template order = tab order
 };
@@ -68,7 +68,7 @@ class ResourceTable {
   std::map<WORD, DialogTemplate> dialogs_;
   std::map<WORD, std::string> strings_;
   std::map<WORD, IconImage> icons_;
-  std::map<std::string, std::vector<std::uint8_t>> data_;  // key: upper-cased "TYPE/NAME"
+  std::map<std::string, std::vector<std::uint8_t>> data_;   // key: upper-cased "TYPE/NAME"
   std::map<std::string, std::map<DWORD, HelpTopic>> help_;  // key: upper-cased file name
 };
 

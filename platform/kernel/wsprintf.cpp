@@ -83,13 +83,15 @@ std::string Pad(const Conversion& conversion, std::string sign, std::string body
 std::string FormatSigned(const Conversion& conversion, va_list& arguments) {
   const long value = conversion.longSize ? static_cast<long>(va_arg(arguments, LONG))
                                          : static_cast<long>(static_cast<std::int16_t>(va_arg(arguments, int)));
-  const unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  const unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   return Pad(conversion, value < 0 ? "-" : "", Digits(magnitude, 10, false), true);
 }
 
 std::string FormatUnsigned(const Conversion& conversion, va_list& arguments, unsigned base, bool upperCase) {
-  const unsigned long value = conversion.longSize ? static_cast<unsigned long>(va_arg(arguments, DWORD))
-                                                  : static_cast<unsigned long>(static_cast<WORD>(va_arg(arguments, int)));
+  const unsigned long value = conversion.longSize
+                                  ? static_cast<unsigned long>(va_arg(arguments, DWORD))
+                                  : static_cast<unsigned long>(static_cast<WORD>(va_arg(arguments, int)));
   return Pad(conversion, "", Digits(value, base, upperCase), true);
 }
 

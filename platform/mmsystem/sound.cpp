@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::size_t RIFF_HEADER_BYTES = 12;         // "RIFF", chunk size, "WAVE"
+constexpr std::size_t RIFF_HEADER_BYTES = 12;               // "RIFF", chunk size, "WAVE"
 constexpr std::uint32_t MIN_RIFF_CHUNK_BYTES = 4 + 24 + 8;  // "WAVE", "fmt " chunk, "data" chunk header
 constexpr std::uint32_t MAX_RIFF_CHUNK_BYTES = 16u << 20;   // far beyond any sound of the program
 

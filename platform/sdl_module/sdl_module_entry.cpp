@@ -10,11 +10,8 @@ namespace {
 std::unique_ptr<platform::Sound> CreateSdlSound() { return std::make_unique<platform::SdlAudio>(); }
 
 constexpr platform::SdlModule SDL_MODULE = {
-    QUIB_BUILD_ID,
-    platform::CreateSdlBackend,
-    platform::CreateSaverSdlBackend,
-    CreateSdlSound,
-    platform::CreateTtfRasterizer,
+    QUIB_BUILD_ID,  platform::CreateSdlBackend,    platform::CreateSaverSdlBackend,
+    CreateSdlSound, platform::CreateTtfRasterizer,
 };
 
 // What holds for every part of SDL, set before any of it starts: the

@@ -35,9 +35,9 @@ std::optional<KeyOfCharacter> KeyFor(char c) {
     char shifted;
     WORD vk;
   } PUNCTUATION[] = {
-      {' ', ' ', VK_SPACE},     {';', ':', VK_OEM_1}, {'=', '+', VK_OEM_PLUS}, {',', '<', VK_OEM_COMMA},
-      {'-', '_', VK_OEM_MINUS}, {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2}, {'`', '~', VK_OEM_3},
-      {'[', '{', VK_OEM_4},     {'\\', '|', VK_OEM_5},    {']', '}', VK_OEM_6},  {'\'', '"', VK_OEM_7},
+      {' ', ' ', VK_SPACE},     {';', ':', VK_OEM_1},      {'=', '+', VK_OEM_PLUS}, {',', '<', VK_OEM_COMMA},
+      {'-', '_', VK_OEM_MINUS}, {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2},    {'`', '~', VK_OEM_3},
+      {'[', '{', VK_OEM_4},     {'\\', '|', VK_OEM_5},     {']', '}', VK_OEM_6},    {'\'', '"', VK_OEM_7},
   };
   static constexpr char SHIFTED_DIGITS[] = ")!@#$%^&*(";
   for (const auto& key : PUNCTUATION) {
@@ -61,7 +61,8 @@ std::string CharacterFor(WORD vk, bool shift) {
 
 std::filesystem::path MakeTemporaryDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "headless-session-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("headless session: cannot make a temporary directory");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("headless session: cannot make a temporary directory");
   return pattern;
 }
 

@@ -66,8 +66,8 @@ class HeadlessSession {
   void buttonUp(int x, int y, MouseButton button = MouseButton::Left);
   void click(int x, int y, MouseButton button = MouseButton::Left);
   void doubleClick(int x, int y);
-  void clickControl(HWND window);  // a click at the centre of the window
-  void requestClose(HWND topLevel);  // the desktop's close button
+  void clickControl(HWND window);                  // a click at the centre of the window
+  void requestClose(HWND topLevel);                // the desktop's close button
   void desktopMoves(HWND topLevel, int x, int y);  // a window manager puts the client area at x, y
   void queueEvent(InputEvent event) { backend_->queueEvent(std::move(event)); }
 
@@ -85,7 +85,7 @@ class HeadlessSession {
   std::string windowTextUtf8(HWND window) const;
   HWND activeWindow() const { return GetActiveWindow(); }
   HWND focusWindow() const { return GetFocus(); }
-  std::vector<HWND> topLevelWindows() const;  // front to back
+  std::vector<HWND> topLevelWindows() const;              // front to back
   HWND findTopLevel(const std::string& titleUtf8) const;  // 0 when none
   const std::vector<RecordedSound>& sounds() const { return backend_->sounds(); }
 

@@ -60,8 +60,8 @@ class TtfRasterizer final : public GlyphRasterizer {
   std::unique_ptr<GlyphFace> open(const std::string& file, int faceIndex, int points, int dpi,
                                   std::string* error) override {
     if (!TTF_WasInit() && TTF_Init() != 0) return fail(error, "cannot start the font renderer: ");
-    TTF_Font* face = TTF_OpenFontIndexDPI(file.c_str(), points, faceIndex, static_cast<unsigned>(dpi),
-                                          static_cast<unsigned>(dpi));
+    TTF_Font* face =
+        TTF_OpenFontIndexDPI(file.c_str(), points, faceIndex, static_cast<unsigned>(dpi), static_cast<unsigned>(dpi));
     if (face == nullptr) return fail(error, "cannot open the font file " + file + ": ");
     return std::make_unique<TtfFace>(face);
   }

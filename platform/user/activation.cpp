@@ -15,7 +15,8 @@ namespace platform {
 namespace {
 
 void TellProgram(BOOL active) {
-  for (HWND window : std::vector<HWND>(User().windows.topLevels())) SendMessage(window, WM_ACTIVATEAPP, static_cast<WPARAM>(active), 0);
+  for (HWND window : std::vector<HWND>(User().windows.topLevels()))
+    SendMessage(window, WM_ACTIVATEAPP, static_cast<WPARAM>(active), 0);
 }
 
 // False when the window declined to be shown inactive.

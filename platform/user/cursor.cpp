@@ -8,7 +8,7 @@ using namespace platform;
 
 namespace {
 constexpr WORD FIRST_SYSTEM_CURSOR = ARROW_CURSOR;  // IDC_ARROW
-constexpr WORD LAST_SYSTEM_CURSOR = 32513;   // IDC_IBEAM
+constexpr WORD LAST_SYSTEM_CURSOR = 32513;          // IDC_IBEAM
 }  // namespace
 
 // A system cursor's handle is its number.

@@ -25,9 +25,7 @@ Point OwnerOrigin(HWND owner) {
   return {origin.x, origin.y};
 }
 
-int ClampOnto(int position, int size, int screenSize) {
-  return std::max(0, std::min(position, screenSize - size));
-}
+int ClampOnto(int position, int size, int screenSize) { return std::max(0, std::min(position, screenSize - size)); }
 
 Rect DialogScreenRect(const DialogTemplate& dialog, const DialogBaseUnits& units, HWND owner) {
   const Point origin = OwnerOrigin(owner);
@@ -44,8 +42,8 @@ bool IsDefaultPushButton(const DialogItemTemplate& item) {
 HWND CreateControl(HINSTANCE instance, HWND dialog, const DialogItemTemplate& item, const DialogBaseUnits& units) {
   const Rect rect = units.toPixels(item.x, item.y, item.cx, item.cy);
   const std::string text = Utf8ToCp932(item.text);
-  return CreateWindowEx(0, item.className.c_str(), text.c_str(), item.style | WS_CHILD | WS_VISIBLE, rect.left, rect.top,
-                        rect.width(), rect.height(), dialog, static_cast<HMENU>(item.id), instance, nullptr);
+  return CreateWindowEx(0, item.className.c_str(), text.c_str(), item.style | WS_CHILD | WS_VISIBLE, rect.left,
+                        rect.top, rect.width(), rect.height(), dialog, static_cast<HMENU>(item.id), instance, nullptr);
 }
 
 // The template's default push button becomes the DM_SETDEFID default.

@@ -13,9 +13,7 @@ namespace {
 
 constexpr LPARAM SELECT_ALL = MAKELONG(0, 0xFFFF);
 
-bool IsGroupStart(HWND control) {
-  return (static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)) & WS_GROUP) != 0;
-}
+bool IsGroupStart(HWND control) { return (static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)) & WS_GROUP) != 0; }
 
 int IndexOf(const std::vector<HWND>& controls, HWND control) {
   for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -19,9 +19,7 @@ constexpr char ESCAPE_CHAR = '\x1B';
 bool IsArrowKey(WPARAM key) { return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN; }
 bool IsBackwardArrow(WPARAM key) { return key == VK_LEFT || key == VK_UP; }
 
-bool BelongsToDialog(HWND dialog, HWND window) {
-  return window != 0 && (window == dialog || IsChild(dialog, window));
-}
+bool BelongsToDialog(HWND dialog, HWND window) { return window != 0 && (window == dialog || IsChild(dialog, window)); }
 
 void Press(HWND dialog, int id, HWND button) {
   if (button != 0 && !IsWindowEnabled(button)) return;
@@ -39,9 +37,7 @@ void PressDefault(HWND dialog, HWND focus) {
   Press(dialog, id, GetDlgItem(dialog, id));
 }
 
-void MoveByTab(HWND dialog, HWND focus, bool previous) {
-  SetDialogFocus(dialog, NextTabStop(dialog, focus, previous));
-}
+void MoveByTab(HWND dialog, HWND focus, bool previous) { SetDialogFocus(dialog, NextTabStop(dialog, focus, previous)); }
 
 void MoveInGroup(HWND dialog, HWND focus, bool previous) {
   HWND next = NextGroupItem(dialog, focus, previous);

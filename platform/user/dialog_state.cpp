@@ -10,9 +10,7 @@ namespace {
 std::map<HWND, DialogState>& Dialogs() { return User().dialogs; }
 }  // namespace
 
-DialogState& RememberDialog(HWND dialog, const DialogState& state) {
-  return Dialogs()[dialog] = state;
-}
+DialogState& RememberDialog(HWND dialog, const DialogState& state) { return Dialogs()[dialog] = state; }
 
 DialogState* FindDialog(HWND dialog) {
   auto found = Dialogs().find(dialog);

@@ -12,10 +12,10 @@ struct DialogState {
   HWND owner = 0;
   bool ended = false;
   int result = 0;
-  int defaultId = 0;        // the DM_SETDEFID button, valid when hasDefaultId
+  int defaultId = 0;  // the DM_SETDEFID button, valid when hasDefaultId
   bool hasDefaultId = false;
-  HWND shownDefault = 0;    // the push button drawn with the heavy default frame
-  HWND focus = 0;           // the control that last had the focus
+  HWND shownDefault = 0;  // the push button drawn with the heavy default frame
+  HWND focus = 0;         // the control that last had the focus
 };
 
 // Registers a new dialog window; its entry lives until ForgetDialog.

@@ -7,12 +7,14 @@
 namespace platform {
 
 const InputEntry* InputQueue::peek(const MessageFilter& filter) const {
-  auto found = std::find_if(entries_.begin(), entries_.end(), [&](const InputEntry& e) { return filter.matches(e.msg); });
+  auto found =
+      std::find_if(entries_.begin(), entries_.end(), [&](const InputEntry& e) { return filter.matches(e.msg); });
   return found != entries_.end() ? &*found : nullptr;
 }
 
 void InputQueue::removeFirst(const MessageFilter& filter) {
-  auto found = std::find_if(entries_.begin(), entries_.end(), [&](const InputEntry& e) { return filter.matches(e.msg); });
+  auto found =
+      std::find_if(entries_.begin(), entries_.end(), [&](const InputEntry& e) { return filter.matches(e.msg); });
   if (found != entries_.end()) entries_.erase(found);
 }
 

@@ -37,20 +37,23 @@ constexpr DWORD BOX_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 LPCSTR IconName(UINT style) {
   switch (style & MB_ICONMASK) {
-    case MB_ICONHAND: return IDI_HAND;
-    case MB_ICONQUESTION: return IDI_QUESTION;
-    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
-    case MB_ICONASTERISK: return IDI_ASTERISK;
-    default: return nullptr;
+    case MB_ICONHAND:
+      return IDI_HAND;
+    case MB_ICONQUESTION:
+      return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+      return IDI_EXCLAMATION;
+    case MB_ICONASTERISK:
+      return IDI_ASTERISK;
+    default:
+      return nullptr;
   }
 }
 
 int PixelsToUnitsX(const DialogBaseUnits& units, int pixels) {
   return (pixels * 4 + units.averageWidth - 1) / units.averageWidth;
 }
-int PixelsToUnitsY(const DialogBaseUnits& units, int pixels) {
-  return (pixels * 8 + units.height - 1) / units.height;
-}
+int PixelsToUnitsY(const DialogBaseUnits& units, int pixels) { return (pixels * 8 + units.height - 1) / units.height; }
 
 struct TextSize {
   int cx = 0;
@@ -83,9 +86,8 @@ DialogTemplate BoxTemplate(const std::string& text, const std::string& caption, 
   box.fontPoints = DIALOG_FONT_POINTS;
   if (hasIcon) box.items.push_back({"STATIC", ICON_ID, "", MARGIN, MARGIN, ICON_CX, ICON_CY, SS_ICON});
   box.items.push_back({"STATIC", TEXT_ID, "", textX, textY, textSize.cx, textSize.cy, SS_LEFT});
-  box.items.push_back(
-      {"BUTTON", IDOK, OK_TEXT, (box.cx - BUTTON_CX) / 2, buttonY, BUTTON_CX, BUTTON_CY,
-       BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP});
+  box.items.push_back({"BUTTON", IDOK, OK_TEXT, (box.cx - BUTTON_CX) / 2, buttonY, BUTTON_CX, BUTTON_CY,
+                       BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP});
   return box;
 }
 

@@ -56,6 +56,4 @@ void PostQuitMessage(int exitCode) { User().queue.postQuit(exitCode); }
 
 DWORD GetMessageTime() { return User().messageTime; }
 
-int GetKeyState(int virtualKey) {
-  return User().keyboard.isDown(static_cast<WORD>(virtualKey)) ? KEY_DOWN_STATE : 0;
-}
+int GetKeyState(int virtualKey) { return User().keyboard.isDown(static_cast<WORD>(virtualKey)) ? KEY_DOWN_STATE : 0; }

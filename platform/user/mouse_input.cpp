@@ -50,7 +50,9 @@ HWND ChildAt(HWND parent, int screenX, int screenY) {
     Window* childRecord = LookupWindow(child);
     if (childRecord == nullptr || !childRecord->visible() || !childRecord->enabled()) continue;
     if (!childRecord->rect.contains(screenX - origin.x, screenY - origin.y)) continue;
-    if (SendMessage(child, WM_NCHITTEST, 0, MAKELONG(static_cast<WORD>(screenX), static_cast<WORD>(screenY))) == HTTRANSPARENT) continue;
+    if (SendMessage(child, WM_NCHITTEST, 0, MAKELONG(static_cast<WORD>(screenX), static_cast<WORD>(screenY))) ==
+        HTTRANSPARENT)
+      continue;
     return ChildAt(child, screenX, screenY);
   }
   return parent;
@@ -113,8 +115,8 @@ void RouteMouse(const InputEvent& event) {
   const Point origin = ClientOriginOnScreen(target);
   InputEntry entry;
   const POINT screen{static_cast<std::int16_t>(event.x), static_cast<std::int16_t>(event.y)};
-  entry.msg = {target, message, flags,
-               MAKELONG(static_cast<WORD>(event.x - origin.x), static_cast<WORD>(event.y - origin.y)),
+  entry.msg = {target,         message,
+               flags,          MAKELONG(static_cast<WORD>(event.x - origin.x), static_cast<WORD>(event.y - origin.y)),
                GetTickCount(), screen};
   entry.modifiers = {event.shift, event.control, event.alt};
   User().input.push(entry);

@@ -32,6 +32,9 @@ void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
   if (!record->isChild()) CurrentBackend().setWindowRect(window, after);
   if (record->isChild() && record->visible() && repaint) RedrawArea(record->parent, before);
   if (resized || repaint) RedrawArea(window, after.translated(-after.left, -after.top));
-  if (after.left != before.left || after.top != before.top) SendMessage(window, WM_MOVE, 0, MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
-  if (resized) SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELONG(static_cast<WORD>(after.width()), static_cast<WORD>(after.height())));
+  if (after.left != before.left || after.top != before.top)
+    SendMessage(window, WM_MOVE, 0, MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
+  if (resized)
+    SendMessage(window, WM_SIZE, SIZE_RESTORED,
+                MAKELONG(static_cast<WORD>(after.width()), static_cast<WORD>(after.height())));
 }

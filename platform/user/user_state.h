@@ -42,9 +42,9 @@ struct UserState {
   bool cursorShown = true;
   DWORD messageTime = 0;
   FirstFrameTasks firstFrame;
-  bool screenCoversInWindows = false;  // PlatformStart's, for the window policy
-  std::set<std::string> refusalsSaid;  // what backends refused, said once each
-  std::map<HWND, DialogState> dialogs;  // every dialog window's, from its creation to its end
+  bool screenCoversInWindows = false;            // PlatformStart's, for the window policy
+  std::set<std::string> refusalsSaid;            // what backends refused, said once each
+  std::map<HWND, DialogState> dialogs;           // every dialog window's, from its creation to its end
   std::vector<RecordedMessageBox> messageBoxes;  // every MessageBox call, for tests to read
   bool messageBoxAutoAnswer = false;
 };

@@ -32,7 +32,7 @@ struct Window {
   Rect rect;                   // a child: in its parent's client coordinates; a top-level window: on the screen
   std::string text;            // CP932
   std::vector<std::uint8_t> extraBytes;
-  Rect update;                 // client coordinates; empty when nothing waits to be painted
+  Rect update;  // client coordinates; empty when nothing waits to be painted
   bool eraseNeeded = false;
   std::unique_ptr<Surface> surface;  // top-level windows only
   std::vector<Output> covers;        // a full-screen window's covers of the other outputs

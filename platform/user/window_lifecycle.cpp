@@ -142,20 +142,21 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   const int placedWidth = record->rect.width();
   const int placedHeight = record->rect.height();
 
-  CREATESTRUCT create{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style), windowName,
-                      className, exStyle};
+  CREATESTRUCT create{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+                      windowName, className, exStyle};
   if (SendMessage(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == CREATE_REFUSED) {
     DestroyWindow(window);
     return 0;
   }
   if (!IsWindow(window)) return 0;
-  SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELONG(static_cast<WORD>(placedWidth), static_cast<WORD>(placedHeight)));
+  SendMessage(window, WM_SIZE, SIZE_RESTORED,
+              MAKELONG(static_cast<WORD>(placedWidth), static_cast<WORD>(placedHeight)));
   if ((style & WS_VISIBLE) != 0 && IsWindow(window)) ShowWindow(window, SW_SHOW);
   return IsWindow(window) ? window : 0;
 }
 
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menu, HINSTANCE instance, LPVOID param) {
   return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menu, instance, param);
 }
 

@@ -50,7 +50,8 @@ int GetWindowText(HWND window, LPSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   buffer[0] = '\0';
   const int limit = std::min(size, MAX_MESSAGE_BUFFER);
-  return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(limit), reinterpret_cast<LPARAM>(buffer)));
+  return static_cast<int>(
+      SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(limit), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLength(HWND window) { return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0)); }

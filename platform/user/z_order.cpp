@@ -26,7 +26,8 @@ bool InTopmostBand(HWND window) {
 void MoveToFrontOfBand(std::vector<HWND>& order, HWND window) {
   std::erase(order, window);
   auto place = order.begin();
-  if (!InTopmostBand(window)) place = std::find_if(order.begin(), order.end(), [](HWND w) { return !InTopmostBand(w); });
+  if (!InTopmostBand(window))
+    place = std::find_if(order.begin(), order.end(), [](HWND w) { return !InTopmostBand(w); });
   order.insert(place, window);
 }
 

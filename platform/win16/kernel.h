@@ -5,8 +5,7 @@
 
 // Private profile files, named by a bare file name in the Windows directory.
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
-int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
-                            LPCSTR fileName);
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size, LPCSTR fileName);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 // Beyond Windows 3.1: the profile writes to fileName between these two reach
 // the file together, in one replacement, as Windows' own profile cache wrote

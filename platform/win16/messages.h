@@ -266,7 +266,7 @@ constexpr WORD VK_LAUNCH_MAIL = 0xB4;
 constexpr WORD VK_LAUNCH_MEDIA_SELECT = 0xB5;
 constexpr WORD VK_LAUNCH_APP1 = 0xB6;
 constexpr WORD VK_LAUNCH_APP2 = 0xB7;
-constexpr WORD VK_OEM_102 = 0xE2;   // the extra key left of Z (jp106: ろ)
+constexpr WORD VK_OEM_102 = 0xE2;     // the extra key left of Z (jp106: ろ)
 constexpr WORD VK_UNASSIGNED = 0xE8;  // a key that has no virtual key of its own
 
 // Mouse key state in wParam of mouse messages.

@@ -8,10 +8,10 @@
 // Window classes and windows.
 ATOM RegisterClass(const WNDCLASS* wndClass);
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -83,7 +83,9 @@ inline Proc MakeProcInstanceOf(Proc proc, HINSTANCE instance) {
   return reinterpret_cast<Proc>(MakeProcInstance(reinterpret_cast<FARPROC>(proc), instance));
 }
 template <typename Proc>
-inline void FreeProcInstanceOf(Proc proc) { FreeProcInstance(reinterpret_cast<FARPROC>(proc)); }
+inline void FreeProcInstanceOf(Proc proc) {
+  FreeProcInstance(reinterpret_cast<FARPROC>(proc));
+}
 
 // Dialogs.
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);

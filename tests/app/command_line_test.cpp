@@ -14,8 +14,8 @@ using Arguments = std::vector<std::string>;
 // exactly as the arguments joined with blanks; that includes any unknown
 // word with one dash, which opens the settings dialog as it did on Windows.
 TEST(CommandLineTest, WindowsCommandLinesGoToTheEntryWhole) {
-  const Arguments cases[] = {{}, {"/s"}, {"-S"}, {"c"}, {"/c"}, {"/s", "extra"}, {"-x"}, {"-verison"},
-                             {"-"}, {"/root"}, {"root"}, {"/s", "--"}, {"/x", "--", "--root"}};
+  const Arguments cases[] = {{},           {"/s"}, {"-S"},    {"c"},    {"/c"},       {"/s", "extra"},       {"-x"},
+                             {"-verison"}, {"-"},  {"/root"}, {"root"}, {"/s", "--"}, {"/x", "--", "--root"}};
   for (const Arguments& arguments : cases) {
     const CommandLine line = ParseCommandLine(arguments);
     std::string joined;
@@ -27,7 +27,8 @@ TEST(CommandLineTest, WindowsCommandLinesGoToTheEntryWhole) {
 
 // --window goes with the saver's command line alone, in any place.
 TEST(CommandLineTest, TheSaverInAWindow) {
-  for (const Arguments& arguments : {Arguments{"/s", "--window"}, Arguments{"--window", "-S"}, Arguments{"s", "-window"}}) {
+  for (const Arguments& arguments :
+       {Arguments{"/s", "--window"}, Arguments{"--window", "-S"}, Arguments{"s", "-window"}}) {
     const CommandLine line = ParseCommandLine(arguments);
     EXPECT_EQ(line.mode, RunMode::Windows) << arguments[0] << " " << arguments[1];
     EXPECT_TRUE(line.inWindow);
@@ -63,12 +64,8 @@ TEST(CommandLineTest, AnUnknownLongOptionIsAnErrorWithAHint) {
   const struct {
     Arguments arguments;
     const char* hint;  // empty: no option is near enough to suggest
-  } cases[] = {{{"--verison"}, "--version"},
-               {{"--hlep"}, "--help"},
-               {{"--roto"}, "--root"},
-               {{"--window-di=5"}, "--window-id"},
-               {{"--frobnicate"}, ""},
-               {{"/s", "--bogus"}, ""}};
+  } cases[] = {{{"--verison"}, "--version"},       {{"--hlep"}, "--help"}, {{"--roto"}, "--root"},
+               {{"--window-di=5"}, "--window-id"}, {{"--frobnicate"}, ""}, {{"/s", "--bogus"}, ""}};
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.arguments);
     EXPECT_EQ(line.mode, RunMode::UsageError) << c.arguments[0];
@@ -113,8 +110,10 @@ TEST(CommandLineTest, RootDrawsIntoTheRootOrXScreenSaversWindow) {
 }
 
 TEST(CommandLineTest, AGivenWindowInDecimalOrHexWinsOverRoot) {
-  const Arguments cases[] = {{"-window-id", "4194311"},     {"--window-id", "0x400007"},
-                             {"--window-id=0X400007"},      {"--root", "--window-id", "0x400007"},
+  const Arguments cases[] = {{"-window-id", "4194311"},
+                             {"--window-id", "0x400007"},
+                             {"--window-id=0X400007"},
+                             {"--root", "--window-id", "0x400007"},
                              {"--window-id", "0x400007", "-root"}};
   for (const Arguments& arguments : cases) {
     const CommandLine line = ParseCommandLine(arguments);
@@ -125,8 +124,8 @@ TEST(CommandLineTest, AGivenWindowInDecimalOrHexWinsOverRoot) {
 }
 
 TEST(CommandLineTest, HackOptionsOverrideTheSettingsForTheRun) {
-  const CommandLine line = ParseCommandLine(
-      {"--root", "--points-per-pattern", "50", "-points-per-tick=65535", "--sound", "--no-sound"});
+  const CommandLine line =
+      ParseCommandLine({"--root", "--points-per-pattern", "50", "-points-per-tick=65535", "--sound", "--no-sound"});
   ASSERT_EQ(line.mode, RunMode::Hack) << line.error;
   EXPECT_EQ(line.overrides.thousandsPerPattern, std::optional<UINT>(50));
   EXPECT_EQ(line.overrides.pointsPerTick, std::optional<UINT>(65535));
@@ -152,13 +151,13 @@ TEST(CommandLineTest, BadHackCommandLinesAreUsageErrors) {
       {"--root", "--points-per-tick", "1e3"},
       {"--root", "--points-per-tick", ""},
       {"--root", "--points-per-tick"},
-      {"--root=yes"},                           // a value for a switch
-      {"--points-per-tick", "10"},               // no window to draw into
+      {"--root=yes"},               // a value for a switch
+      {"--points-per-tick", "10"},  // no window to draw into
       {"--no-sound"},
       {"--display", ":1"},
-      {"--root", "--display"},                   // value missing
-      {"--root", "--display="},                  // empty display
-      {"--root", "--", "/s"},                    // an argument after the options
+      {"--root", "--display"},   // value missing
+      {"--root", "--display="},  // empty display
+      {"--root", "--", "/s"},    // an argument after the options
   };
   for (const Arguments& arguments : cases) {
     const CommandLine line = ParseCommandLine(arguments);
@@ -171,8 +170,7 @@ TEST(CommandLineTest, BadHackCommandLinesAreUsageErrors) {
 
 TEST(CommandLineTest, TheErrorNamesTheOffendingArgument) {
   EXPECT_NE(ParseCommandLine({"--root", "--bogus"}).error.find("--bogus"), std::string::npos);
-  EXPECT_NE(ParseCommandLine({"--root", "--points-per-tick", "0"}).error.find("--points-per-tick"),
-            std::string::npos);
+  EXPECT_NE(ParseCommandLine({"--root", "--points-per-tick", "0"}).error.find("--points-per-tick"), std::string::npos);
 }
 
 TEST(CommandLineTest, WindowIdsAsXWritesThem) {
@@ -190,9 +188,9 @@ TEST(CommandLineTest, WindowIdsAsXWritesThem) {
 
 TEST(CommandLineTest, TheUsageCoversModesOptionsFilesAndStatuses) {
   const std::string usage = UsageText();
-  for (const char* part : {"/s", "/c", "--root", "--window-id", "--points-per-pattern", "--points-per-tick",
-                           "--no-sound", "--help", "--version", "--display", "--fps", "--visual", "\"--\"",
-                           "quib.ini", "quib.dat", "Exit status"}) {
+  for (const char* part :
+       {"/s", "/c", "--root", "--window-id", "--points-per-pattern", "--points-per-tick", "--no-sound", "--help",
+        "--version", "--display", "--fps", "--visual", "\"--\"", "quib.ini", "quib.dat", "Exit status"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
 }

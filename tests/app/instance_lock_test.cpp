@@ -31,10 +31,8 @@ TEST(InstanceLockName, IsOnePerDisplay) {
   };
   for (const auto& pair : same) EXPECT_EQ(NameOf(pair[0]), NameOf(pair[1])) << NameOf(pair[0]);
   const Display differ[][2] = {
-      {{"box", ":0", ""}, {"box", ":1", ""}},
-      {{"box", ":0", ""}, {"box", "far:0", ""}},
-      {{"box", ":0", ""}, {"other", ":0", ""}},
-      {{"box", "", "wayland-0"}, {"box", "", "wayland-1"}},
+      {{"box", ":0", ""}, {"box", ":1", ""}},        {{"box", ":0", ""}, {"box", "far:0", ""}},
+      {{"box", ":0", ""}, {"other", ":0", ""}},      {{"box", "", "wayland-0"}, {"box", "", "wayland-1"}},
       {{"box", ":0", ""}, {"box", "", "wayland-0"}},
   };
   for (const auto& pair : differ) EXPECT_NE(NameOf(pair[0]), NameOf(pair[1])) << NameOf(pair[0]);

@@ -25,8 +25,8 @@
 namespace {
 
 using config_testing::ABOUT_CAPTION;
-using config_testing::CONFIGURE_CAPTION;
 using config_testing::ConfigFlow;
+using config_testing::CONFIGURE_CAPTION;
 using config_testing::EXPLANATION_CAPTION;
 using config_testing::LIST_CAPTION;
 using config_testing::PASSWORD_CAPTION;
@@ -167,9 +167,9 @@ TEST_F(ConfigureDialog, NumberFieldsFallBackOnZeroAndNoNumber) {
     const char* storedPoints;
     const char* storedTick;
   };
-  for (const Case& c : {Case{"", "0", "30", "10"}, Case{"0", "", "30", "10"}, Case{"abc", "8x", "30", "10"},
-                        Case{"65", "1", "65", "1"}, Case{"-1", "-2", "65535", "65534"},
-                        Case{"32767", "40000", "32767", "10"}}) {
+  for (const Case& c :
+       {Case{"", "0", "30", "10"}, Case{"0", "", "30", "10"}, Case{"abc", "8x", "30", "10"}, Case{"65", "1", "65", "1"},
+        Case{"-1", "-2", "65535", "65534"}, Case{"32767", "40000", "32767", "10"}}) {
     SCOPED_TRACE(testing::Message() << "'" << c.points << "', '" << c.tick << "'");
     Then([this, &c] {
       SetText(Dialog(), IDC_POINTS_PER_PATTERN, c.points);

@@ -21,9 +21,7 @@ constexpr int FIELDS[] = {IDC_SCALE, IDC_A, IDC_B, IDC_C};
 
 class EditDialog : public ConfigFlow {
  protected:
-  int RunEditDialog() {
-    return DialogBox(programInstance, MAKEINTRESOURCE(IDD_EDIT_PARAMETERS), 0, DLGEDITPARAMETERS);
-  }
+  int RunEditDialog() { return DialogBox(programInstance, MAKEINTRESOURCE(IDD_EDIT_PARAMETERS), 0, DLGEDITPARAMETERS); }
   HWND Dialog() const { return Window(EDIT_CAPTION); }
 };
 

@@ -63,14 +63,14 @@ TEST(FieldValue, ReadsTheLeadingNumberOrTakesTheFallback) {
     double expected;
   };
   const double fallback = 30.0;
-  for (const Case& c : {Case{"40.000000", 40.0}, Case{"", fallback}, Case{"abc", fallback}, Case{"    ", fallback},
-                        Case{"12abc", 12.0}, Case{" -1.5e2 ", -150.0}, Case{"+.5", 0.5}, Case{"1e-3x", 0.001},
-                        Case{"- 1", fallback}, Case{".", fallback}, Case{"5.", 5.0}, Case{"1e", 1.0},
-                        Case{"2E+", 2.0}, Case{"\t\n7", 7.0},
-                        // Decimal only: hexadecimal reads as its leading 0.
-                        Case{"0x10", 0.0}, Case{"-0X1p3", 0.0}, Case{"x10", fallback},
-                        // Not finite: from a damaged file's "nan", or a number beyond the doubles.
-                        Case{"nan", fallback}, Case{"-inf", fallback}, Case{"INFINITY", fallback}, Case{"1e999", fallback}}) {
+  for (const Case& c :
+       {Case{"40.000000", 40.0}, Case{"", fallback}, Case{"abc", fallback}, Case{"    ", fallback}, Case{"12abc", 12.0},
+        Case{" -1.5e2 ", -150.0}, Case{"+.5", 0.5}, Case{"1e-3x", 0.001}, Case{"- 1", fallback}, Case{".", fallback},
+        Case{"5.", 5.0}, Case{"1e", 1.0}, Case{"2E+", 2.0}, Case{"\t\n7", 7.0},
+        // Decimal only: hexadecimal reads as its leading 0.
+        Case{"0x10", 0.0}, Case{"-0X1p3", 0.0}, Case{"x10", fallback},
+        // Not finite: from a damaged file's "nan", or a number beyond the doubles.
+        Case{"nan", fallback}, Case{"-inf", fallback}, Case{"INFINITY", fallback}, Case{"1e999", fallback}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ReadFieldValue(c.text, fallback), c.expected);
   }
@@ -94,8 +94,7 @@ TEST(TestCaption, NeverPassesSeventyNineBytes) {
     FormatTestCaption(caption, set);
     EXPECT_LT(std::strlen(caption), sizeof caption);
   }
-  EXPECT_EQ(CaptionUtf8({-1e300, 2.5, 0.0, 7.0}),
-            "(縮小率:-1.000000e+300, A:  2.500000, B:  0.000000, C:  7.000000)");
+  EXPECT_EQ(CaptionUtf8({-1e300, 2.5, 0.0, 7.0}), "(縮小率:-1.000000e+300, A:  2.500000, B:  0.000000, C:  7.000000)");
 }
 
 TEST(ListLine, NumbersTheSetAndWidensNothingThatFits) {
@@ -134,12 +133,11 @@ TEST(ListLine, UnreadableValuesTakeTheFallbacks) {
     const char* line;
     ParameterSet expected;
   };
-  for (const Case& c : {Case{"", {30.0, 10.0, 0.0, 0.0}},
-                        Case{"garbage", {30.0, 10.0, 0.0, 0.0}},
-                        Case{"  2:   5.000000,   6.000000", {5.0, 6.0, 0.0, 0.0}},
-                        Case{"  3:   5.000000,        nan,       -inf,   7.000000", {5.0, 10.0, 0.0, 7.0}},
-                        Case{"0x4: 0x10, 1, 2, 3", {30.0, 10.0, 0.0, 0.0}},
-                        Case{"4: 0x10, 1, 2, 3", {0.0, 10.0, 0.0, 0.0}}}) {
+  for (const Case& c :
+       {Case{"", {30.0, 10.0, 0.0, 0.0}}, Case{"garbage", {30.0, 10.0, 0.0, 0.0}},
+        Case{"  2:   5.000000,   6.000000", {5.0, 6.0, 0.0, 0.0}},
+        Case{"  3:   5.000000,        nan,       -inf,   7.000000", {5.0, 10.0, 0.0, 7.0}},
+        Case{"0x4: 0x10, 1, 2, 3", {30.0, 10.0, 0.0, 0.0}}, Case{"4: 0x10, 1, 2, 3", {0.0, 10.0, 0.0, 0.0}}}) {
     SCOPED_TRACE(c.line);
     const ParameterSet read = ReadListLine(c.line);
     EXPECT_EQ(read.scale, c.expected.scale);

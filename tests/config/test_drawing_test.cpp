@@ -40,19 +40,21 @@ class TestDrawing : public ConfigFlow {
 // the middle of the drawing window: one pixel in the first colour on black.
 TEST_F(TestDrawing, ClearsTheAreaAndDrawsTheCurrentSet) {
   SetCurrentParameters(40.0, 0.0, 0.0, 0.0);
-  Then([this] {
-    ASSERT_NE(Dialog(), 0);
-    const RECT area = AreaRect();
-    EXPECT_EQ(area.left, 0);
-    EXPECT_EQ(area.top, 0);
-    EXPECT_EQ(testArea.right, area.right);
-    EXPECT_EQ(testArea.bottom, area.bottom);
-    EXPECT_EQ(AreaPixel(area.right / 2, area.bottom / 2), FIRST_COLOUR);
-    EXPECT_EQ(AreaPixel(area.right / 4, area.bottom / 4), BLACK);
-    EXPECT_GT(testCounter, 0);
-    EXPECT_EQ(testCounter % 80, 0);
-    session.clickControl(GetDlgItem(Dialog(), IDOK));
-  }, 200);
+  Then(
+      [this] {
+        ASSERT_NE(Dialog(), 0);
+        const RECT area = AreaRect();
+        EXPECT_EQ(area.left, 0);
+        EXPECT_EQ(area.top, 0);
+        EXPECT_EQ(testArea.right, area.right);
+        EXPECT_EQ(testArea.bottom, area.bottom);
+        EXPECT_EQ(AreaPixel(area.right / 2, area.bottom / 2), FIRST_COLOUR);
+        EXPECT_EQ(AreaPixel(area.right / 4, area.bottom / 4), BLACK);
+        EXPECT_GT(testCounter, 0);
+        EXPECT_EQ(testCounter % 80, 0);
+        session.clickControl(GetDlgItem(Dialog(), IDOK));
+      },
+      200);
   EXPECT_EQ(RunTestDrawing(), 1);
 }
 
@@ -60,19 +62,21 @@ TEST_F(TestDrawing, ClearsTheAreaAndDrawsTheCurrentSet) {
 // the dialog's background.
 TEST_F(TestDrawing, CaptionIsDrawnAboveTheDrawingWindow) {
   SetCurrentParameters(40.0, 1.0, 1.0, 1.0);
-  Then([this] {
-    RECT window;
-    GetWindowRect(Area(), &window);
-    POINT top = {window.left, window.top};
-    ScreenToClient(Dialog(), &top);
-    int dark = 0;
-    for (int y = 5; y < top.y; ++y) {
-      for (int x = 5; x < 200; ++x) dark += session.pixel(Dialog(), x, y) == BLACK ? 1 : 0;
-    }
-    EXPECT_GT(dark, 20);
-    EXPECT_EQ(session.pixel(Dialog(), 2, 2), 0xFFFFFF);  // transparent: the background stays around the text
-    session.pressKey(VK_ESCAPE);
-  }, 100);
+  Then(
+      [this] {
+        RECT window;
+        GetWindowRect(Area(), &window);
+        POINT top = {window.left, window.top};
+        ScreenToClient(Dialog(), &top);
+        int dark = 0;
+        for (int y = 5; y < top.y; ++y) {
+          for (int x = 5; x < 200; ++x) dark += session.pixel(Dialog(), x, y) == BLACK ? 1 : 0;
+        }
+        EXPECT_GT(dark, 20);
+        EXPECT_EQ(session.pixel(Dialog(), 2, 2), 0xFFFFFF);  // transparent: the background stays around the text
+        session.pressKey(VK_ESCAPE);
+      },
+      100);
   EXPECT_EQ(RunTestDrawing(), 2);
 }
 
@@ -80,16 +84,20 @@ TEST_F(TestDrawing, CaptionIsDrawnAboveTheDrawingWindow) {
 TEST_F(TestDrawing, NoPointsPerTickOnlyClears) {
   saverSettings.pointsPerTick = 0;
   SetCurrentParameters(40.0, 0.0, 0.0, 0.0);
-  Then([this] {
-    EXPECT_EQ(AreaPixel(AreaRect().right / 2, AreaRect().bottom / 2), BLACK);
-    Mark(10, 10);
-    EXPECT_EQ(AreaPixel(10, 10), MARKER);
-  }, 100);
-  Then([this] {
-    EXPECT_EQ(AreaPixel(10, 10), BLACK);
-    EXPECT_EQ(testCounter, 0);
-    session.pressKey(VK_ESCAPE);
-  }, 50);
+  Then(
+      [this] {
+        EXPECT_EQ(AreaPixel(AreaRect().right / 2, AreaRect().bottom / 2), BLACK);
+        Mark(10, 10);
+        EXPECT_EQ(AreaPixel(10, 10), MARKER);
+      },
+      100);
+  Then(
+      [this] {
+        EXPECT_EQ(AreaPixel(10, 10), BLACK);
+        EXPECT_EQ(testCounter, 0);
+        session.pressKey(VK_ESCAPE);
+      },
+      50);
   EXPECT_EQ(RunTestDrawing(), 2);
 }
 
@@ -98,12 +106,14 @@ TEST_F(TestDrawing, NoPointsPerTickOnlyClears) {
 TEST_F(TestDrawing, EveryPaintStartsTheDrawingOver) {
   SetCurrentParameters(20.0, 4.0, 0.25, 0.1);
   LONG before = 0;
-  Then([this, &before] {
-    before = testCounter;
-    EXPECT_GT(plotState.colourIndex, 1);
-    Mark(3, 3);
-    InvalidateRect(Dialog(), nullptr, TRUE);
-  }, 800);
+  Then(
+      [this, &before] {
+        before = testCounter;
+        EXPECT_GT(plotState.colourIndex, 1);
+        Mark(3, 3);
+        InvalidateRect(Dialog(), nullptr, TRUE);
+      },
+      800);
   Then([this, &before] {
     EXPECT_LT(testCounter, before / 2);
     EXPECT_EQ(AreaPixel(3, 3), BLACK);

@@ -18,8 +18,8 @@ int GrabKeyboard(Display* display) {
 }
 
 int GrabPointer(Display* display) {
-  return XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask, GrabModeAsync, GrabModeAsync,
-                      None, None, CurrentTime);
+  return XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
+                      None, CurrentTime);
 }
 
 int Probe(Display* display) {

@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "host_window: no display\n");
     return 1;
   }
-  const Window window =
-      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 0, GREY);
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 0, GREY);
   XStoreName(display, window, HOST_NAME);
   XClassHint hint = {HOST_NAME, HOST_CLASS};
   XSetClassHint(display, window, &hint);

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   const bool click = argc == 6 && std::string(argv[5]) == "click";
   const bool hold = argc == 2 && std::string(argv[1]) == "hold";
   if (!hold && ((argc != 5 && !click) || !Number(argv[1], &x) || !Number(argv[2], &y) || !Number(argv[3], &width) ||
-      !Number(argv[4], &height))) {
+                !Number(argv[4], &height))) {
     std::fprintf(stderr, "usage: virtual_pointer X Y WIDTH HEIGHT [click] | hold\n");
     return USAGE;
   }

@@ -37,8 +37,7 @@ class PatternScheduleTest : public testing::Test {
     wc.hInstance = programInstance;
     wc.lpszClassName = TEST_CLASS;
     RegisterClass(&wc);
-    window_ = CreateWindow(TEST_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, WIDTH, HEIGHT, 0, 0, programInstance,
-                           nullptr);
+    window_ = CreateWindow(TEST_CLASS, "", WS_POPUP | WS_VISIBLE, 0, 0, WIDTH, HEIGHT, 0, 0, programInstance, nullptr);
     ASSERT_NE(window_, 0);
     ResetSchedule();
     LoadSwitchSound(programInstance);
@@ -92,11 +91,9 @@ TEST_F(PatternScheduleTest, APatternRunsToTheFirstMultipleOfTheTickAbovePointsPe
     int ticks;
   };
   const Case cases[] = {
-      {300000, 80, 3751},  // 300 080 points
-      {1000, 80, 13},
-      {1040, 80, 14},      // 1040 has not passed 1040 yet
-      {100, 7, 15},
-      {0, 80, 1},
+      {300000, 80, 3751},                  // 300 080 points
+      {1000, 80, 13},     {1040, 80, 14},  // 1040 has not passed 1040 yet
+      {100, 7, 15},       {0, 80, 1},
   };
   for (const Case& c : cases) {
     saverSettings.pointsPerPattern = c.pointsPerPattern;

@@ -4,10 +4,10 @@
 
 #include <bit>
 #include <cmath>
-#include <string>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "params/parameter_store.h"
@@ -101,9 +101,9 @@ TEST_F(PlotterTest, ColourTable) {
     BYTE r, g, b;
   };
   const Entry table[] = {
-      {1, 0, 248, 0},      {2, 0, 0, 248},     {3, 0, 248, 248},    {4, 248, 0, 0},    {5, 248, 248, 0},
-      {6, 248, 0, 248},    {7, 248, 248, 248}, {9, 0, 128, 0},      {10, 0, 0, 128},   {11, 0, 128, 128},
-      {12, 128, 0, 0},     {13, 128, 128, 0},  {14, 128, 0, 128},   {15, 128, 128, 128},
+      {1, 0, 248, 0},   {2, 0, 0, 248},     {3, 0, 248, 248},  {4, 248, 0, 0},      {5, 248, 248, 0},
+      {6, 248, 0, 248}, {7, 248, 248, 248}, {9, 0, 128, 0},    {10, 0, 0, 128},     {11, 0, 128, 128},
+      {12, 128, 0, 0},  {13, 128, 128, 0},  {14, 128, 0, 128}, {15, 128, 128, 128},
   };
   for (const Entry& e : table) EXPECT_EQ(PlotColour(e.index), RGB(e.r, e.g, e.b)) << e.index;
 }
@@ -123,10 +123,10 @@ TEST_F(PlotterTest, TruncatesTowardZeroKeepingTheLow16Bits) {
       {-32769.0, 32767},
       {65536.0 + 5, 5},
       {-65536.0 - 5, -5},
-      {1e10, -7168},                          // 10^10 = 152587 * 65536 + 58368
-      {9223372036854775808.0 + 2048 * 5, 10240},  // 2^63 + 10240, beyond the 64-bit range
+      {1e10, -7168},                                // 10^10 = 152587 * 65536 + 58368
+      {9223372036854775808.0 + 2048 * 5, 10240},    // 2^63 + 10240, beyond the 64-bit range
       {-(18446744073709551616.0 + 12288), -12288},  // -(2^64 + 12288)
-      {1e300, 0},                             // a multiple of 2^16 like every double that large
+      {1e300, 0},                                   // a multiple of 2^16 like every double that large
       {std::numeric_limits<double>::max(), 0},
   };
   for (const Case& c : cases) {
@@ -197,13 +197,12 @@ TEST_F(PlotterTest, ScaledCoordinatesWrapAndNonFiniteOnesAreNotDrawn) {
     std::optional<int> expectedX;
   };
   const Case cases[] = {
-      {1.0, 65536.0, 10, 10},          // 65536.5 -> 65536 -> 0
-      {-1.0, 65536.0, 10, 11},         // -65535.5 -> -65535 -> 1
-      {-32768.5, 1.0, -32668, 100},    // -32768 + -32668 wraps to 100
-      {32767.0, 1.0, 32767, {}},       // 65534 wraps to -2: outside
-      {1e300, 1.0, 5, 5},              // huge and finite: low 16 bits 0
-      {INFINITY, 1.0, 5, {}},
-      {NAN, 1.0, 5, {}},
+      {1.0, 65536.0, 10, 10},        // 65536.5 -> 65536 -> 0
+      {-1.0, 65536.0, 10, 11},       // -65535.5 -> -65535 -> 1
+      {-32768.5, 1.0, -32668, 100},  // -32768 + -32668 wraps to 100
+      {32767.0, 1.0, 32767, {}},     // 65534 wraps to -2: outside
+      {1e300, 1.0, 5, 5},            // huge and finite: low 16 bits 0
+      {INFINITY, 1.0, 5, {}},       {NAN, 1.0, 5, {}},
   };
   for (const Case& c : cases) {
     SetUpPlot({40.0, 0.0, 0.0, 0.0});
@@ -326,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // several colour runs of 2200 points
                     BatchCase{"ManyColours", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 20000},
                     BatchCase{"MostPointsOutsideTheArea", FIRST_SET, {100, 50, 300, 200}, WHOLE, 0, 5000},
-                    BatchCase{"ClippedByTheDeviceContext", FIRST_SET, {0, 0, WIDTH, HEIGHT}, {200, 100, 400, 300}, 0, 5000},
+                    BatchCase{
+                        "ClippedByTheDeviceContext", FIRST_SET, {0, 0, WIDTH, HEIGHT}, {200, 100, 400, 300}, 0, 5000},
                     BatchCase{"AnOriginInsideTheSurface", FIRST_SET, {0, 0, 400, 300}, {30, 30, 430, 330}, 30, 5000},
                     BatchCase{"AnOrbitThatOverflows", {40.0, 1e200, 1e200, 0.0}, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 600},
                     BatchCase{"AllPointsKept", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 65535}),

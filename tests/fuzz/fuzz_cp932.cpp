@@ -22,7 +22,8 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 std::vector<std::size_t> Boundaries(std::string_view text) {
   std::vector<std::size_t> boundaries{0};
   for (std::size_t i = 0; i < text.size();) {
-    i += platform::IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? std::size_t{2} : std::size_t{1};
+    i += platform::IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? std::size_t{2}
+                                                                                               : std::size_t{1};
     boundaries.push_back(i);
   }
   return boundaries;
@@ -31,7 +32,11 @@ std::vector<std::size_t> Boundaries(std::string_view text) {
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (std::size_t j = 1; j < length; ++j) {
       if ((static_cast<unsigned char>(text[i + j]) & 0xC0) != 0x80) return false;

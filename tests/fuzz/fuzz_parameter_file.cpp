@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int complete = static_cast<int>((size - HEAD) / RECORD);
     FUZZ_CHECK(parameterStore.count == std::min(asked, complete));
     FUZZ_CHECK(platform::MessageBoxLog().size() == (asked > complete ? 1u : 0u));
-    FUZZ_CHECK(std::memcmp(parameterStore.slots, data + HEAD, RECORD * static_cast<std::size_t>(parameterStore.count)) == 0);
+    FUZZ_CHECK(
+        std::memcmp(parameterStore.slots, data + HEAD, RECORD * static_cast<std::size_t>(parameterStore.count)) == 0);
   }
 
   const ParameterStore loaded = parameterStore;

@@ -36,7 +36,8 @@ std::string_view Trim(std::string_view text) {
 
 std::string ReadBig(const std::string& section, const std::string& key) {
   std::string buffer(BIG_BUFFER, '\0');
-  const int length = GetPrivateProfileString(section.c_str(), key.c_str(), DEFAULT_TEXT, buffer.data(), BIG_BUFFER, FILE_NAME);
+  const int length =
+      GetPrivateProfileString(section.c_str(), key.c_str(), DEFAULT_TEXT, buffer.data(), BIG_BUFFER, FILE_NAME);
   buffer.resize(static_cast<std::size_t>(length));
   return buffer;
 }
@@ -47,10 +48,12 @@ std::string ReadBig(const std::string& section, const std::string& key) {
 void CheckRead(const std::string& section, const std::string& key, int size) {
   const std::string whole = ReadBig(section, key);
   std::string buffer(static_cast<std::size_t>(size) + 1, '\x7F');
-  const int length = GetPrivateProfileString(section.c_str(), key.c_str(), DEFAULT_TEXT, buffer.data(), size, FILE_NAME);
+  const int length =
+      GetPrivateProfileString(section.c_str(), key.c_str(), DEFAULT_TEXT, buffer.data(), size, FILE_NAME);
   FUZZ_CHECK(length >= 0 && length < size);
   FUZZ_CHECK(buffer[static_cast<std::size_t>(size)] == '\x7F' && buffer[static_cast<std::size_t>(length)] == '\0');
-  FUZZ_CHECK(static_cast<std::size_t>(length) == platform::Cp932PrefixLength(whole, static_cast<std::size_t>(size - 1)));
+  FUZZ_CHECK(static_cast<std::size_t>(length) ==
+             platform::Cp932PrefixLength(whole, static_cast<std::size_t>(size - 1)));
   FUZZ_CHECK(whole.compare(0, static_cast<std::size_t>(length), buffer.c_str()) == 0);
 }
 
@@ -60,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path path = fuzz::WindowsDirectory() / FILE_NAME;
   if (size < 2) return 0;
   const std::size_t fileSize = std::min<std::size_t>(static_cast<std::size_t>(data[0] | (data[1] << 8)), size - 2);
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data + 2),
-                                                                static_cast<std::streamsize>(fileSize));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data + 2), static_cast<std::streamsize>(fileSize));
   fuzz::Pieces pieces(data + 2 + fileSize, size - 2 - fileSize);
   while (!pieces.empty()) {
     std::string section = pieces.next();

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input input{data, size};
   int integers[ARGUMENTS / 2] = {};
   std::string texts[ARGUMENTS / 2];
-  for (int& value : integers) value = static_cast<int>(input.byte() | (input.byte() << 8) | (input.byte() << 16) | (input.byte() << 24));
+  for (int& value : integers)
+    value = static_cast<int>(input.byte() | (input.byte() << 8) | (input.byte() << 16) | (input.byte() << 24));
   for (std::string& text : texts) {
     for (std::uint8_t c = input.byte(); c != 0 && !input.empty(); c = input.byte()) text += static_cast<char>(c);
   }
@@ -86,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (type == 'c') {
         expected += Padded(std::string(1, static_cast<char>(value)), leftAlign, width);
       } else if (type == 'd' || type == 'i') {
-        std::snprintf(printed, sizeof printed, (directive + "d").c_str(), longSize ? value : static_cast<std::int16_t>(value));
+        std::snprintf(printed, sizeof printed, (directive + "d").c_str(),
+                      longSize ? value : static_cast<std::int16_t>(value));
         expected += printed;
       } else {
         const unsigned unsignedValue = longSize ? static_cast<unsigned>(value) : static_cast<std::uint16_t>(value);

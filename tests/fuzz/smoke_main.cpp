@@ -68,7 +68,8 @@ Bytes Mutate(const std::vector<Bytes>& seeds, std::mt19937& random) {
         if (at < input.size()) input[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
         break;
       case 1:
-        if (input.size() < MAX_INPUT) input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random()));
+        if (input.size() < MAX_INPUT)
+          input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random()));
         break;
       case 2:
         if (at < input.size()) input.erase(input.begin() + static_cast<std::ptrdiff_t>(at));

@@ -1,10 +1,10 @@
 #include "params/parameter_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <bit>
@@ -286,9 +286,12 @@ class UnopenableFileTest : public ParameterFileTest, public testing::WithParamIn
   // Why the file cannot be opened, as stderr says it.
   static std::string Reason() {
     switch (GetParam()) {
-      case Unopenable::Directory: return "Is a directory";
-      case Unopenable::Fifo: return "not a regular file";
-      case Unopenable::Locked: return "in use by another program";
+      case Unopenable::Directory:
+        return "Is a directory";
+      case Unopenable::Fifo:
+        return "not a regular file";
+      case Unopenable::Locked:
+        return "in use by another program";
     }
     return "";
   }

@@ -16,9 +16,9 @@ bool Same(const ParameterSet& a, const ParameterSet& b) {
 
 testing::AssertionResult IsSet(const ParameterSet& actual, const ParameterSet& expected) {
   if (Same(actual, expected)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "(" << actual.scale << ", " << actual.A << ", " << actual.B << ", "
-                                     << actual.C << ") instead of (" << expected.scale << ", " << expected.A
-                                     << ", " << expected.B << ", " << expected.C << ")";
+  return testing::AssertionFailure() << "(" << actual.scale << ", " << actual.A << ", " << actual.B << ", " << actual.C
+                                     << ") instead of (" << expected.scale << ", " << expected.A << ", " << expected.B
+                                     << ", " << expected.C << ")";
 }
 
 TEST_F(ParameterStoreTest, StartsWithTheBuiltInListAndTheDefaultSet) {

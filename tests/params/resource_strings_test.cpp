@@ -39,7 +39,8 @@ TEST_F(ResourceStringsTest, LoadsEveryTextWholeIntoItsBuffer) {
        "古いパスワードが正しくありませんでした。.\n\n正しいパスワードを入力してください。"},
       {resourceStrings.appName, "ScreenSaver.ケルミナの壁紙"},
       {resourceStrings.helpMemoryText,
-       "ヘルプを起動するのに必要なメモリが足りません。.\n\nいくつかのWindowsアプリケーションを終了して、やり直してください。"},
+       "ヘルプを起動するのに必要なメモリが足りません。."
+       "\n\nいくつかのWindowsアプリケーションを終了して、やり直してください。"},
       {resourceStrings.helpFileName, "control.hlp"},
   };
   for (const Expected& e : expected) EXPECT_EQ(std::string(e.field), platform::Utf8ToCp932(e.utf8)) << e.utf8;

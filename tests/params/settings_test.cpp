@@ -36,8 +36,7 @@ class SettingsTest : public testing::Test {
 
   std::string StoredText(LPCSTR key) {
     char text[40];
-    GetPrivateProfileString(resourceStrings.appName, key, "(none)", text, sizeof text,
-                            resourceStrings.profileFileName);
+    GetPrivateProfileString(resourceStrings.appName, key, "(none)", text, sizeof text, resourceStrings.profileFileName);
     return text;
   }
 

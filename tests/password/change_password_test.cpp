@@ -58,8 +58,8 @@ class ChangePassword : public ConfigFlow {
   // The stored value; "<none>" when the key is missing.
   std::string Stored() const {
     char value[64];
-    GetPrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, "<none>", value,
-                            sizeof value, resourceStrings.profileFileName);
+    GetPrivateProfileString(resourceStrings.passwordSection, resourceStrings.passwordKey, "<none>", value, sizeof value,
+                            resourceStrings.profileFileName);
     return value;
   }
   void ExpectEmptyEdits(std::initializer_list<int> ids) {
@@ -216,9 +216,7 @@ TEST_F(ChangePassword, APasswordThatCannotBeWrittenKeepsTheDialogOpen) {
 }
 
 TEST_F(ChangePassword, EditsTakeTwentyBytes) {
-  Then([this] {
-    session.typeText("abcdefghijklmnopqrstuvwxy\tabcdefghijklmnopqrst\n");
-  });
+  Then([this] { session.typeText("abcdefghijklmnopqrstuvwxy\tabcdefghijklmnopqrst\n"); });
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Stored(), Scrambled("abcdefghijklmnopqrst"));
 }

@@ -8,9 +8,9 @@
 
 #include "params/resource_strings.h"
 #include "params/settings.h"
+#include "password/scramble.h"
 #include "platform/kernel/procedure_instances.h"
 #include "platform/kernel/resources.h"
-#include "password/scramble.h"
 #include "program/program.h"
 #include "program/resource_ids.h"
 #include "resources/resources.h"
@@ -34,9 +34,9 @@ TEST(PasswordDialogTemplates, DoWhatTheLockNeeds) {
   };
   const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   const std::vector<Expected> dialogs = {
-      {IDD_PASSWORD_PROMPT, {IDC_PASSWORD, IDOK, IDCANCEL},
-       {{IDC_PASSWORD, Kind::PasswordField}, {IDOK, Kind::Button},
-        {IDCANCEL, Kind::Button}, {IDC_ICON, Kind::Icon}}},
+      {IDD_PASSWORD_PROMPT,
+       {IDC_PASSWORD, IDOK, IDCANCEL},
+       {{IDC_PASSWORD, Kind::PasswordField}, {IDOK, Kind::Button}, {IDCANCEL, Kind::Button}, {IDC_ICON, Kind::Icon}}},
       {IDD_WRONG_PASSWORD_NOTICE, {IDOK}, {{IDC_ICON, Kind::Icon}, {IDOK, Kind::Button}}},
   };
   for (const Expected& expected : dialogs) {
@@ -285,8 +285,7 @@ TEST(PasswordDialogAnswers, ActivationAndSystemCommands) {
       {"closing notice gives way", DLGINVALIDPASSWORD, 1, WM_NCACTIVATE, 0, FALSE},
       {"notice leaves activation alone", DLGINVALIDPASSWORD, 0, WM_ACTIVATE, WA_INACTIVE, FALSE},
       {"notice holds next window", DLGINVALIDPASSWORD, 0, WM_SYSCOMMAND, SC_NEXTWINDOW, static_cast<BOOL>(dialog)},
-      {"notice holds previous window", DLGINVALIDPASSWORD, 1, WM_SYSCOMMAND, SC_PREVWINDOW,
-       static_cast<BOOL>(dialog)},
+      {"notice holds previous window", DLGINVALIDPASSWORD, 1, WM_SYSCOMMAND, SC_PREVWINDOW, static_cast<BOOL>(dialog)},
       {"notice holds the task list", DLGINVALIDPASSWORD, 0, WM_SYSCOMMAND, SC_TASKLIST, TRUE},
       {"notice holds the hot key", DLGINVALIDPASSWORD, 0, WM_SYSCOMMAND, SC_HOTKEY, TRUE},
       {"notice lets close pass", DLGINVALIDPASSWORD, 0, WM_SYSCOMMAND, SC_CLOSE, FALSE},

@@ -32,12 +32,10 @@ TEST(ScrambleStep, TakesOnlyAllowedResults) {
       {0x41, 0x003F, 0x7E, 1},  // '~'
       {0x41, 0x003E, 0x41, 0},  // 0x7F
       {0x41, 0x00D1, 0x41, 0},  // 0x90
-      {0x41, 0x00D0, 0x91, 1},
-      {0x41, 0x00D3, 0x92, 1},
+      {0x41, 0x00D0, 0x91, 1}, {0x41, 0x00D3, 0x92, 1},
       {0x41, 0x00D2, 0x41, 0},  // 0x93
       {0x41, 0x00DE, 0x41, 0},  // 0x9F
-      {0x41, 0x00E1, 0xA0, 1},
-      {0x41, 0x00BE, 0xFF, 1},
+      {0x41, 0x00E1, 0xA0, 1}, {0x41, 0x00BE, 0xFF, 1},
       {0x20, 0x0000, 0x20, 0},  // a refused byte stays refused under operand 0
   };
   for (const Case& c : cases) {
@@ -80,9 +78,7 @@ TEST(ScramblePassword, IgnoresTheLetterCaseTyped) {
 
 // The trail byte 0x61 of the double-byte character 0x83 0x61 is not a letter:
 // it is not upper-cased, so the text scrambles unlike 0x83 0x41.
-TEST(ScramblePassword, UpperCasesTheTextNotTheTrailBytes) {
-  EXPECT_NE(Scrambled("\x83\x61"), Scrambled("\x83\x41"));
-}
+TEST(ScramblePassword, UpperCasesTheTextNotTheTrailBytes) { EXPECT_NE(Scrambled("\x83\x61"), Scrambled("\x83\x41")); }
 
 TEST(ScramblePassword, KeepsTheLongestTextInItsBufferAndInAllowedCharacters) {
   char buffer[22];

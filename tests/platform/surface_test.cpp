@@ -54,7 +54,11 @@ TEST(Surface, IsBlankUntilSomethingIsDrawn) {
   const Draw draws[] = {
       {"setPixel", [](Surface& s) { s.setPixel(1, 1, 0x10); }, 0x10},
       {"plot", [](Surface& s) { s.plot(1, 1, 0x20); }, 0x20},
-      {"coloured fill", [](Surface& s) { s.fill({0, 0, 2, 2}, 0x40); }, 0x40},
+      {"coloured fill",
+       [](Surface& s) {
+         s.fill({0, 0, 2, 2}, 0x40);
+       },
+       0x40},
       {"row", [](Surface& s) { s.row(1)[1] = 0x50; }, 0x50},
       {"data", [](Surface& s) { s.data()[s.width() + 1] = 0x60; }, 0x60},
   };
@@ -171,8 +175,8 @@ TEST(SurfaceChangedParts, AFilledBlockIsOneRectangle) {
   };
   const Case cases[] = {
       {{0, 0, 1920, 1080}, {0, 0, 1920, 1080}},  // everything
-      {{5, 7, 300, 200}, {5, 7, 300, 200}},  // across tiles, not on their edges
-      {{-50, -50, 40, 40}, {0, 0, 40, 40}},  // partly outside
+      {{5, 7, 300, 200}, {5, 7, 300, 200}},      // across tiles, not on their edges
+      {{-50, -50, 40, 40}, {0, 0, 40, 40}},      // partly outside
   };
   for (const Case& c : cases) {
     Surface s = Clean(1920, 1080);
@@ -210,7 +214,8 @@ TEST(SurfaceChangedParts, TooManyRectanglesBecomeTheirBoundingRectangle) {
   EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{s.dirtyRect()}));
 
   Surface few = Clean(1920, 1080);
-  for (int i = 0; i < static_cast<int>(ChangedArea::MAX_RECTS); ++i) few.setPixel(i % 30 * 2 * tile, i / 30 * 2 * tile, 1);
+  for (int i = 0; i < static_cast<int>(ChangedArea::MAX_RECTS); ++i)
+    few.setPixel(i % 30 * 2 * tile, i / 30 * 2 * tile, 1);
   EXPECT_EQ(few.dirtyRects().size(), ChangedArea::MAX_RECTS) << "up to the cap, one rectangle each";
 }
 

@@ -69,8 +69,7 @@ TEST_P(PasswordEntry, RightPasswordClosesWrongOneShowsTheNotice) {
           ASSERT_EQ(DialogCount(), 2);
           const HWND notice = session.activeWindow();
           EXPECT_EQ(session.windowTextUtf8(notice), "ケルミナの壁紙");
-          EXPECT_EQ(static_cast<HICON>(SendDlgItemMessage(notice, IDC_ICON, STM_GETICON, 0, 0)),
-                    LoadIcon(0, IDI_HAND));
+          EXPECT_EQ(static_cast<HICON>(SendDlgItemMessage(notice, IDC_ICON, STM_GETICON, 0, 0)), LoadIcon(0, IDI_HAND));
           EXPECT_EQ(noticeOpen, 1);
           noticeSeen = true;
           session.pressKey(VK_RETURN);
@@ -94,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PasswordEntry,
                                            EntryCase{"EmptyEntry", "Kelmina", "", false},
                                            EntryCase{"NoneStoredEmptyEntry", nullptr, "", true},
                                            EntryCase{"NoneStoredAnyEntry", nullptr, "x", false}),
-                         [](const ::testing::TestParamInfo<EntryCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<EntryCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // Cancel and Esc refuse at once: no notice, and the saver goes on.
 TEST_F(Dismissal, CancelAndEscapeKeepTheSaverRunning) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-using config_testing::CONFIGURE_CAPTION;
 using config_testing::ConfigFlow;
+using config_testing::CONFIGURE_CAPTION;
 using config_testing::EXPLANATION_CAPTION;
 
 enum class Mode { None, Saver, ConfigureOwned, ConfigureUnowned };
@@ -45,8 +45,8 @@ class Entry : public ConfigFlow {
     plainClass.hInstance = programInstance;
     plainClass.lpszClassName = "EntryTestActiveWindow";
     RegisterClass(&plainClass);
-    const HWND window =
-        CreateWindow("EntryTestActiveWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0, programInstance, nullptr);
+    const HWND window = CreateWindow("EntryTestActiveWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0,
+                                     programInstance, nullptr);
     SetActiveWindow(window);
     return window;
   }
@@ -55,17 +55,19 @@ class Entry : public ConfigFlow {
   // which mode that is and ends it (a key ends the saver, Esc the dialog).
   Mode RunEntry(const char* commandLine, HWND activeWindow, WORD& exitValue) {
     Mode seen = Mode::None;
-    Then([this, &seen, activeWindow] {
-      const HWND configure = Window(CONFIGURE_CAPTION);
-      if (saverWindow != 0 && IsWindow(saverWindow)) {
-        seen = Mode::Saver;
-        session.pressKey(VK_SPACE);
-      } else if (configure != 0) {
-        const HWND owner = GetWindow(configure, GW_OWNER);
-        seen = owner == 0 ? Mode::ConfigureUnowned : owner == activeWindow ? Mode::ConfigureOwned : Mode::None;
-        session.pressKey(VK_ESCAPE);
-      }
-    }, 100);
+    Then(
+        [this, &seen, activeWindow] {
+          const HWND configure = Window(CONFIGURE_CAPTION);
+          if (saverWindow != 0 && IsWindow(saverWindow)) {
+            seen = Mode::Saver;
+            session.pressKey(VK_SPACE);
+          } else if (configure != 0) {
+            const HWND owner = GetWindow(configure, GW_OWNER);
+            seen = owner == 0 ? Mode::ConfigureUnowned : owner == activeWindow ? Mode::ConfigureOwned : Mode::None;
+            session.pressKey(VK_ESCAPE);
+          }
+        },
+        100);
     exitValue = SaverMain(programInstance, 0, commandLine, SW_SHOWNORMAL);
     session.pumpUntilIdle();  // a script action left over when nothing was shown
     return seen;
@@ -81,15 +83,24 @@ TEST_F(Entry, CommandLineChoosesTheMode) {
     Mode mode;
   };
   const Case cases[] = {
-      {"/s", Mode::Saver},           {"-s", Mode::Saver},
-      {"s", Mode::Saver},            {"/S", Mode::Saver},
-      {"-S", Mode::Saver},           {"S", Mode::Saver},
-      {"/c", Mode::ConfigureOwned},  {"-c", Mode::ConfigureOwned},
-      {"c", Mode::ConfigureOwned},   {"/C", Mode::ConfigureOwned},
-      {"-C", Mode::ConfigureOwned},  {"C", Mode::ConfigureOwned},
-      {"", Mode::ConfigureUnowned},  {"/x", Mode::ConfigureUnowned},
-      {"/s ", Mode::ConfigureUnowned}, {"/s x", Mode::ConfigureUnowned},
-      {" /s", Mode::ConfigureUnowned}, {"/c:1234", Mode::ConfigureUnowned},
+      {"/s", Mode::Saver},
+      {"-s", Mode::Saver},
+      {"s", Mode::Saver},
+      {"/S", Mode::Saver},
+      {"-S", Mode::Saver},
+      {"S", Mode::Saver},
+      {"/c", Mode::ConfigureOwned},
+      {"-c", Mode::ConfigureOwned},
+      {"c", Mode::ConfigureOwned},
+      {"/C", Mode::ConfigureOwned},
+      {"-C", Mode::ConfigureOwned},
+      {"C", Mode::ConfigureOwned},
+      {"", Mode::ConfigureUnowned},
+      {"/x", Mode::ConfigureUnowned},
+      {"/s ", Mode::ConfigureUnowned},
+      {"/s x", Mode::ConfigureUnowned},
+      {" /s", Mode::ConfigureUnowned},
+      {"/c:1234", Mode::ConfigureUnowned},
   };
   const HWND active = OpenActiveWindow();
   for (const Case& c : cases) {

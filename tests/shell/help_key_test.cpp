@@ -39,12 +39,12 @@ class HelpKey : public ::testing::Test {
     windowClass.hInstance = programInstance;
     windowClass.lpszClassName = "HelpKeyTestWindow";
     RegisterClass(&windowClass);
-    dialog = CreateWindow("HelpKeyTestWindow", "", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, 0, 0, programInstance,
-                          nullptr);
+    dialog =
+        CreateWindow("HelpKeyTestWindow", "", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, 0, 0, programInstance, nullptr);
     group = CreateWindow("HelpKeyTestWindow", "", WS_CHILD | WS_VISIBLE, 5, 5, 150, 80, dialog, 0, programInstance,
                          nullptr);
-    control = CreateWindow("HelpKeyTestWindow", "", WS_CHILD | WS_VISIBLE, 5, 5, 50, 20, group, 0, programInstance,
-                           nullptr);
+    control =
+        CreateWindow("HelpKeyTestWindow", "", WS_CHILD | WS_VISIBLE, 5, 5, 50, 20, group, 0, programInstance, nullptr);
   }
   ~HelpKey() override {
     RemoveHelpKey();
@@ -129,8 +129,7 @@ TEST_F(HelpKey, HookFunctionReturnsTheChainsAnswerUnchanged) {
   InstallHelpKey(programInstance);
   MSG record = {control, WM_KEYDOWN, 'A', 0, 0, {0, 0}};
   EXPECT_EQ(HELPMESSAGEFILTERHOOKFUNCTION(-1, 0, reinterpret_cast<LPARAM>(&record)), NEXT_FILTER_ANSWER);
-  EXPECT_EQ(HELPMESSAGEFILTERHOOKFUNCTION(MSGF_DIALOGBOX, 0, reinterpret_cast<LPARAM>(&record)),
-            NEXT_FILTER_ANSWER);
+  EXPECT_EQ(HELPMESSAGEFILTERHOOKFUNCTION(MSGF_DIALOGBOX, 0, reinterpret_cast<LPARAM>(&record)), NEXT_FILTER_ANSWER);
   EXPECT_EQ(HELPMESSAGEFILTERHOOKFUNCTION(MSGF_MENU, 0, reinterpret_cast<LPARAM>(&record)), 0);
 }
 

@@ -87,22 +87,20 @@ TEST_P(SaverInput, OnlyKeyAndButtonPressesDismiss) {
   EXPECT_EQ(runningAfterInput, !c.closes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaverInput,
-                         ::testing::Values(InputCase{"KeyDown", WM_KEYDOWN, 'A', true},
-                                           InputCase{"SysKeyDown", WM_SYSKEYDOWN, 'A', true},
-                                           InputCase{"LeftButtonDown", WM_LBUTTONDOWN, MK_LBUTTON, true},
-                                           InputCase{"RightButtonDown", WM_RBUTTONDOWN, MK_RBUTTON, true},
-                                           InputCase{"MiddleButtonDown", WM_MBUTTONDOWN, MK_MBUTTON, true},
-                                           InputCase{"KeyUp", WM_KEYUP, 'A', false},
-                                           InputCase{"SysKeyUp", WM_SYSKEYUP, 'A', false},
-                                           InputCase{"Char", WM_CHAR, 'a', false},
-                                           InputCase{"LeftButtonUp", WM_LBUTTONUP, 0, false},
-                                           InputCase{"RightButtonUp", WM_RBUTTONUP, 0, false},
-                                           InputCase{"MiddleButtonUp", WM_MBUTTONUP, 0, false},
-                                           InputCase{"LeftDoubleClick", WM_LBUTTONDBLCLK, MK_LBUTTON, false},
-                                           InputCase{"RightDoubleClick", WM_RBUTTONDBLCLK, MK_RBUTTON, false},
-                                           InputCase{"MiddleDoubleClick", WM_MBUTTONDBLCLK, MK_MBUTTON, false}),
-                         [](const ::testing::TestParamInfo<InputCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaverInput,
+    ::testing::Values(InputCase{"KeyDown", WM_KEYDOWN, 'A', true}, InputCase{"SysKeyDown", WM_SYSKEYDOWN, 'A', true},
+                      InputCase{"LeftButtonDown", WM_LBUTTONDOWN, MK_LBUTTON, true},
+                      InputCase{"RightButtonDown", WM_RBUTTONDOWN, MK_RBUTTON, true},
+                      InputCase{"MiddleButtonDown", WM_MBUTTONDOWN, MK_MBUTTON, true},
+                      InputCase{"KeyUp", WM_KEYUP, 'A', false}, InputCase{"SysKeyUp", WM_SYSKEYUP, 'A', false},
+                      InputCase{"Char", WM_CHAR, 'a', false}, InputCase{"LeftButtonUp", WM_LBUTTONUP, 0, false},
+                      InputCase{"RightButtonUp", WM_RBUTTONUP, 0, false},
+                      InputCase{"MiddleButtonUp", WM_MBUTTONUP, 0, false},
+                      InputCase{"LeftDoubleClick", WM_LBUTTONDBLCLK, MK_LBUTTON, false},
+                      InputCase{"RightDoubleClick", WM_RBUTTONDBLCLK, MK_RBUTTON, false},
+                      InputCase{"MiddleDoubleClick", WM_MBUTTONDBLCLK, MK_MBUTTON, false}),
+    [](const ::testing::TestParamInfo<InputCase>& param) { return std::string(param.param.name); });
 
 // A real key press, through the queue and TranslateMessage, ends an
 // unprotected saver: the window is gone and the loop's exit value is 0.
@@ -176,8 +174,8 @@ TEST_F(SaverWindow, KeepsTheActivation) {
   bool checked = false;
   session.then(
       [this, &checked] {
-        const HWND other = CreateWindow("OtherWindow", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, 0, 0,
-                                        programInstance, nullptr);
+        const HWND other =
+            CreateWindow("OtherWindow", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, 0, 0, programInstance, nullptr);
         SetActiveWindow(other);
         EXPECT_EQ(session.activeWindow(), saverWindow);
         DestroyWindow(other);
@@ -194,18 +192,22 @@ TEST_F(SaverWindow, KeepsTheActivation) {
 TEST_F(SaverWindow, DeactivationTestsTheMovementLikeAMove) {
   bool runningAfterTwo = false;
   session.then([] { PostMessage(saverWindow, WM_ACTIVATE, WA_INACTIVE, 0); }, 20);
-  session.then([this] {
-    EXPECT_EQ(anchorSet, 1);
-    EXPECT_EQ(mouseAnchor.x, START_X);
-    EXPECT_EQ(mouseAnchor.y, START_Y);
-    session.backend().setCursorPos(START_X + 2, START_Y + 1);
-    PostMessage(saverWindow, WM_ACTIVATEAPP, 0, 0);
-  }, 20);
-  session.then([this, &runningAfterTwo] {
-    runningAfterTwo = SaverRunning();
-    session.backend().setCursorPos(START_X + 2, START_Y + 2);
-    PostMessage(saverWindow, WM_ACTIVATEAPP, 0, 0);
-  }, 20);
+  session.then(
+      [this] {
+        EXPECT_EQ(anchorSet, 1);
+        EXPECT_EQ(mouseAnchor.x, START_X);
+        EXPECT_EQ(mouseAnchor.y, START_Y);
+        session.backend().setCursorPos(START_X + 2, START_Y + 1);
+        PostMessage(saverWindow, WM_ACTIVATEAPP, 0, 0);
+      },
+      20);
+  session.then(
+      [this, &runningAfterTwo] {
+        runningAfterTwo = SaverRunning();
+        session.backend().setCursorPos(START_X + 2, START_Y + 2);
+        PostMessage(saverWindow, WM_ACTIVATEAPP, 0, 0);
+      },
+      20);
   EXPECT_EQ(RunSaver(), 0);
   EXPECT_TRUE(runningAfterTwo);
 }

@@ -14,7 +14,7 @@ static useconds_t Delay(void) {
 
 ssize_t write(int fd, const void *buffer, size_t count) {
   static ssize_t (*real)(int, const void *, size_t);
-  if (!real) real = (ssize_t (*)(int, const void *, size_t))dlsym(RTLD_NEXT, "write");
+  if (!real) real = (ssize_t(*)(int, const void *, size_t))dlsym(RTLD_NEXT, "write");
   usleep(Delay());
   return real(fd, buffer, count);
 }

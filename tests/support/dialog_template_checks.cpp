@@ -59,14 +59,22 @@ bool IsField(const DialogItemTemplate& item, bool password) {
 
 bool IsKind(const DialogItemTemplate& item, Kind kind) {
   switch (kind) {
-    case Kind::Field: return IsField(item, false);
-    case Kind::PasswordField: return IsField(item, true);
-    case Kind::CheckBox: return IsClass(item, "BUTTON") && (item.style & BUTTON_TYPE) == BS_AUTOCHECKBOX;
-    case Kind::Button: return IsPushButton(item);
-    case Kind::List: return IsClass(item, "LISTBOX") && (item.style & LBS_NOTIFY) != 0;
-    case Kind::Label: return IsLabel(item);
-    case Kind::Icon: return IsStaticOfType(item, SS_ICON);
-    case Kind::Frame: return IsStaticOfType(item, SS_BLACKFRAME);
+    case Kind::Field:
+      return IsField(item, false);
+    case Kind::PasswordField:
+      return IsField(item, true);
+    case Kind::CheckBox:
+      return IsClass(item, "BUTTON") && (item.style & BUTTON_TYPE) == BS_AUTOCHECKBOX;
+    case Kind::Button:
+      return IsPushButton(item);
+    case Kind::List:
+      return IsClass(item, "LISTBOX") && (item.style & LBS_NOTIFY) != 0;
+    case Kind::Label:
+      return IsLabel(item);
+    case Kind::Icon:
+      return IsStaticOfType(item, SS_ICON);
+    case Kind::Frame:
+      return IsStaticOfType(item, SS_BLACKFRAME);
   }
   return false;
 }

@@ -23,7 +23,7 @@ TEST(DensityHistogram, CountsEveryPointOnceWhateverTheBlocks) {
   for (std::size_t t = 0; t < THREADS; ++t) {
     for (int i = 0; i < 200'000; ++i) {
       const auto r = static_cast<std::uint32_t>(random());
-      std::uint32_t cell = r % 7 == 0 ? DensityHistogram::OFF_PICTURE
+      std::uint32_t cell = r % 7 == 0   ? DensityHistogram::OFF_PICTURE
                            : r % 3 != 0 ? 70'000 + r % 500  // one busy stripe
                                         : (r >> 3) % (WIDTH * HEIGHT);
       if (i % 50'000 == 0) cell = WIDTH * HEIGHT - 1;
@@ -54,7 +54,8 @@ TEST(DensityHistogram, CountsEveryPointOnceWhateverTheBlocks) {
   for (int part = 0; part < 3; ++part) histogram.finish(part, 3);
   int wrong = 0;
   for (int y = 0; y < HEIGHT; ++y)
-    for (int x = 0; x < WIDTH; ++x) wrong += histogram.count(x, y) != expected[static_cast<std::size_t>(y * WIDTH + x)] ? 1 : 0;
+    for (int x = 0; x < WIDTH; ++x)
+      wrong += histogram.count(x, y) != expected[static_cast<std::size_t>(y * WIDTH + x)] ? 1 : 0;
   EXPECT_EQ(wrong, 0);
 }
 

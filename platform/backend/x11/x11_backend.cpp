@@ -16,9 +16,9 @@
 
 #include "platform/backend/x11/x11_cursor.h"
 #include "platform/backend/x11/x11_display.h"
+#include "platform/backend/x11/x11_event_queue.h"
 #include "platform/backend/x11/x11_events.h"
 #include "platform/backend/x11/x11_guard.h"
-#include "platform/backend/x11/x11_event_queue.h"
 #include "platform/backend/x11/x11_window.h"
 
 namespace platform {
@@ -39,8 +39,10 @@ bool ShownWhole(const Rect& screen, const std::vector<Rect>& monitors) {
   std::vector<int> xs{screen.left, screen.right};
   std::vector<int> ys{screen.top, screen.bottom};
   for (const Rect& monitor : monitors) {
-    xs.insert(xs.end(), {std::clamp(monitor.left, screen.left, screen.right), std::clamp(monitor.right, screen.left, screen.right)});
-    ys.insert(ys.end(), {std::clamp(monitor.top, screen.top, screen.bottom), std::clamp(monitor.bottom, screen.top, screen.bottom)});
+    xs.insert(xs.end(), {std::clamp(monitor.left, screen.left, screen.right),
+                         std::clamp(monitor.right, screen.left, screen.right)});
+    ys.insert(ys.end(), {std::clamp(monitor.top, screen.top, screen.bottom),
+                         std::clamp(monitor.bottom, screen.top, screen.bottom)});
   }
   std::sort(xs.begin(), xs.end());
   std::sort(ys.begin(), ys.end());
@@ -158,8 +160,8 @@ class X11Backend final : public Backend {
   Cursor blankCursor_;
   bool cursorHidden_ = false;
   bool textInput_ = false;
-  HWND pendingFocus_ = 0;  // to be focused once it is mapped
-  unsigned long flushedBefore_ = 0;  // the request number after the last flush
+  HWND pendingFocus_ = 0;                // to be focused once it is mapped
+  unsigned long flushedBefore_ = 0;      // the request number after the last flush
   Milliseconds lastRead_ = NO_DEADLINE;  // when the connection was last read (now())
   Milliseconds lastFrame_ = 0;
   bool frameWaits_ = false;
@@ -215,7 +217,8 @@ Rect X11Backend::screenRect() const {
 std::vector<Output> X11Backend::outputs() const {
   if (drawsIntoForeign_) return {Output{1, screenRect()}};
   std::vector<Output> found;
-  for (const Rect& monitor : display_->monitors()) found.push_back({static_cast<std::uint32_t>(found.size() + 1), monitor});
+  for (const Rect& monitor : display_->monitors())
+    found.push_back({static_cast<std::uint32_t>(found.size() + 1), monitor});
   const Rect screen = display_->screenBounds();
   if (!ShownWhole(screen, display_->monitors())) found.push_back({SCREEN_OUTPUT, screen});
   return found;

@@ -32,7 +32,7 @@ Pixmap CreatePixel(Display* dpy, ::Window root) {
 
 Cursor CreateBlankCursor(Display* dpy, ::Window root) {
   const Pixmap bitmap = CreatePixel(dpy, root);
-  GC clear = XCreateGC(dpy, bitmap, 0, nullptr);  // draws with foreground 0
+  GC clear = XCreateGC(dpy, bitmap, 0, nullptr);   // draws with foreground 0
   XFillRectangle(dpy, bitmap, clear, 0, 0, 1, 1);  // a new pixmap's content is undefined
   XFreeGC(dpy, clear);
   LockDisplay(dpy);

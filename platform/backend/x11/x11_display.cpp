@@ -1,7 +1,7 @@
 #include "platform/backend/x11/x11_display.h"
 
-#include <X11/Xutil.h>
 #include <X11/XKBlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xinerama.h>
 #include <X11/extensions/Xrandr.h>

@@ -17,10 +17,14 @@ bool IsControlCharacter(unsigned char c) { return c < FIRST_PRINTABLE || c == DE
 
 std::optional<MouseButton> ButtonOf(unsigned int button) {
   switch (button) {
-    case Button1: return MouseButton::Left;
-    case Button2: return MouseButton::Middle;
-    case Button3: return MouseButton::Right;
-    default: return std::nullopt;  // the wheel and side buttons
+    case Button1:
+      return MouseButton::Left;
+    case Button2:
+      return MouseButton::Middle;
+    case Button3:
+      return MouseButton::Right;
+    default:
+      return std::nullopt;  // the wheel and side buttons
   }
 }
 
@@ -37,8 +41,8 @@ std::optional<InputEvent> ButtonEvent(const XButtonEvent& button, HWND window, C
   std::optional<MouseButton> which = ButtonOf(button.button);
   if (!which) return std::nullopt;
   const bool down = button.type == ButtonPress;
-  InputEvent event = PointerEvent(down ? EventKind::ButtonDown : EventKind::ButtonUp, window, button.x_root,
-                                  button.y_root);
+  InputEvent event =
+      PointerEvent(down ? EventKind::ButtonDown : EventKind::ButtonUp, window, button.x_root, button.y_root);
   event.button = *which;
   if (down) event.clicks = clicks.press(button.button, button.time, button.x_root, button.y_root);
   X11KeyState keys = KeyStateFromX11(button.state);

@@ -14,10 +14,14 @@ constexpr unsigned int POINTER_EVENTS = ButtonPressMask | ButtonReleaseMask | Po
 
 const char* GrabFailure(int status) {
   switch (status) {
-    case AlreadyGrabbed: return "another program holds it";
-    case GrabFrozen: return "another program froze it";
-    case GrabNotViewable: return "its window is not on the screen";
-    default: return "the server refused";
+    case AlreadyGrabbed:
+      return "another program holds it";
+    case GrabFrozen:
+      return "another program froze it";
+    case GrabNotViewable:
+      return "its window is not on the screen";
+    default:
+      return "the server refused";
   }
 }
 

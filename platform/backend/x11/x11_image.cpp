@@ -37,9 +37,9 @@ bool SameColour(const std::uint32_t* pixels, std::uint32_t colour) {
 // The pixels of `part` that differ from its top left one, in order; false
 // when there are too many for a fill and points to be the cheaper way.
 bool OddPixels(const Surface& surface, const Rect& part, std::vector<ChangedPixel>& odd) {
-  const std::size_t limit = std::min(ChangedArea::MAX_POINTS, static_cast<std::size_t>(part.width()) *
-                                                                   static_cast<std::size_t>(part.height()) /
-                                                                   FILL_MAX_ODD_SHARE);
+  const std::size_t limit =
+      std::min(ChangedArea::MAX_POINTS,
+               static_cast<std::size_t>(part.width()) * static_cast<std::size_t>(part.height()) / FILL_MAX_ODD_SHARE);
   const std::uint32_t colour = surface.row(part.top)[part.left];
   for (int y = part.top; y < part.bottom; ++y) {
     const std::uint32_t* row = surface.row(y);

@@ -14,9 +14,8 @@ namespace {
 constexpr char WINDOW_CLASS_NAME[] = "quib";
 constexpr char WINDOW_CLASS[] = "Quib";
 
-constexpr long OWN_EVENTS = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | ExposureMask | StructureNotifyMask | FocusChangeMask |
-                            VisibilityChangeMask;
+constexpr long OWN_EVENTS = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                            ExposureMask | StructureNotifyMask | FocusChangeMask | VisibilityChangeMask;
 // Another program's window: only its size, its exposure and its end.
 constexpr long FOREIGN_EVENTS = ExposureMask | StructureNotifyMask;
 
@@ -32,8 +31,7 @@ bool IsAscii(const std::string& text) {
 }
 
 void SetAtomProperty(Display* display, ::Window window, Atom property, Atom value) {
-  XChangeProperty(display, window, property, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&value),
-                  1);
+  XChangeProperty(display, window, property, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&value), 1);
 }
 
 // Class, process, close protocol and window type for window managers and
@@ -244,9 +242,8 @@ void X11Window::showFrame() {
     image_.putDrawing(window_, gc_, changed_.fills(), *points);
   } else {
     std::vector<Rect> parts = changed_.rects();
-    const bool exposedIsSent = std::any_of(parts.begin(), parts.end(), [&](const Rect& part) {
-      return part.intersected(exposed_) == exposed_;
-    });
+    const bool exposedIsSent = std::any_of(parts.begin(), parts.end(),
+                                           [&](const Rect& part) { return part.intersected(exposed_) == exposed_; });
     if (!exposed_.empty() && !exposedIsSent) parts.push_back(exposed_);
     image_.put(window_, gc_, *surface_, parts);
   }

@@ -30,13 +30,10 @@ TEST_F(ImeTest, EachCallAnswersThePreviousStateAndSwitchesTextInput) {
     bool enabledAfter;
   };
   const Step steps[] = {
-      {FALSE, TRUE, false},  // the saver switches it off: it was on
-      {FALSE, FALSE, false},  // off again: it was already off
-      {TRUE, FALSE, true},
-      {TRUE, TRUE, true},
-      {2, TRUE, true},  // any non-zero flag means on
-      {FALSE, TRUE, false},
-      {-1, FALSE, true},
+      {FALSE, TRUE, false},                                        // the saver switches it off: it was on
+      {FALSE, FALSE, false},                                       // off again: it was already off
+      {TRUE, FALSE, true},   {TRUE, TRUE, true}, {2, TRUE, true},  // any non-zero flag means on
+      {FALSE, TRUE, false},  {-1, FALSE, true},
   };
   std::vector<bool> expectedSwitches;
   for (const Step& step : steps) {

@@ -13,9 +13,8 @@ TEST(SdlScale, FactorFromDesktopResolution) {
     double dpi;
     int scale;
   };
-  for (const Case& c : {Case{0, 1}, Case{-5, 1}, Case{96, 1}, Case{120, 1}, Case{143.9, 1}, Case{144, 2},
-                        Case{191, 2}, Case{192, 2}, Case{239, 2}, Case{240, 3}, Case{288, 3}, Case{400, 4},
-                        Case{2000, MAX_SCALE}}) {
+  for (const Case& c : {Case{0, 1}, Case{-5, 1}, Case{96, 1}, Case{120, 1}, Case{143.9, 1}, Case{144, 2}, Case{191, 2},
+                        Case{192, 2}, Case{239, 2}, Case{240, 3}, Case{288, 3}, Case{400, 4}, Case{2000, MAX_SCALE}}) {
     EXPECT_EQ(ScaleForDpi(c.dpi), c.scale) << c.dpi;
   }
 }

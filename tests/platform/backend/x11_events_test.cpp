@@ -116,7 +116,8 @@ XEvent ButtonEvent(int type, unsigned int button, Time time, int x, int y) {
 TEST(X11EventsTest, ButtonsInScreenCoordinatesAndTheWheelIgnored) {
   ClickCounter clicks;
   X11Atoms atoms = TestAtoms();
-  std::optional<InputEvent> down = TranslateX11Event(ButtonEvent(ButtonPress, Button3, 0, 300, 200), WINDOW, atoms, clicks);
+  std::optional<InputEvent> down =
+      TranslateX11Event(ButtonEvent(ButtonPress, Button3, 0, 300, 200), WINDOW, atoms, clicks);
   ASSERT_TRUE(down);
   EXPECT_EQ(down->kind, EventKind::ButtonDown);
   EXPECT_EQ(down->button, MouseButton::Right);
@@ -138,16 +139,13 @@ TEST(X11EventsTest, ClicksCountAsWindowsCountsThem) {
     int clicks;
   };
   const Press presses[] = {
-      {Button1, 1000, 50, 50, 1},
-      {Button1, 1400, 51, 52, 2},  // soon and close: a double click
-      {Button1, 1500, 51, 52, 1},  // the press after a double click starts anew
-      {Button1, 2100, 51, 52, 1},  // too late
-      {Button1, 2200, 54, 52, 1},  // too far
-      {Button3, 2300, 54, 52, 1},  // another button
-      {Button1, 2400, 54, 52, 1},
-      {Button1, 2900, 54, 52, 2},  // exactly the double-click time
-      {Button1, 0xFFFFFF00, 54, 52, 1},
-      {Button1, 0x50, 54, 52, 2},  // the server's time wrapped between the two
+      {Button1, 1000, 50, 50, 1},       {Button1, 1400, 51, 52, 2},  // soon and close: a double click
+      {Button1, 1500, 51, 52, 1},                                    // the press after a double click starts anew
+      {Button1, 2100, 51, 52, 1},                                    // too late
+      {Button1, 2200, 54, 52, 1},                                    // too far
+      {Button3, 2300, 54, 52, 1},                                    // another button
+      {Button1, 2400, 54, 52, 1},       {Button1, 2900, 54, 52, 2},  // exactly the double-click time
+      {Button1, 0xFFFFFF00, 54, 52, 1}, {Button1, 0x50, 54, 52, 2},  // the server's time wrapped between the two
   };
   ClickCounter counter;
   for (const Press& p : presses) {
@@ -180,7 +178,7 @@ TEST(X11EventsTest, OnlyFocusMovingBetweenWindowsActivates) {
       {FocusIn, NotifyNormal, NotifyNonlinear, EventKind::Activated},
       {FocusOut, NotifyNormal, NotifyNonlinear, EventKind::Deactivated},
       {FocusIn, NotifyWhileGrabbed, NotifyAncestor, EventKind::Activated},  // the prompt, under the saver's grab
-      {FocusOut, NotifyGrab, NotifyNonlinear, std::nullopt},                 // the grab itself
+      {FocusOut, NotifyGrab, NotifyNonlinear, std::nullopt},                // the grab itself
       {FocusIn, NotifyUngrab, NotifyNonlinear, std::nullopt},
       {FocusIn, NotifyNormal, NotifyPointer, std::nullopt},
       {FocusOut, NotifyNormal, NotifyInferior, std::nullopt},

@@ -107,7 +107,7 @@ TEST_F(EditWindow, APostedLimitRefusesADoubleByteCharacterThatWouldPassIt) {
   HWND edit = CreateEdit(ES_PASSWORD, FieldFor(20));
   PostMessage(edit, EM_LIMITTEXT, 3, 0);
   SetFocus(edit);
-  WINNLSEnableIME(0, TRUE);  // typed text then arrives as CP932 bytes, lead byte first
+  WINNLSEnableIME(0, TRUE);            // typed text then arrives as CP932 bytes, lead byte first
   session.typeText("ab\xE3\x81\x82");  // "ab" and a hiragana a in UTF-8
   session.pumpUntilIdle();
   EXPECT_EQ(session.windowText(edit), "ab");
@@ -208,11 +208,10 @@ TEST_F(EditWindow, SetSelTakesAWindows31Range) {
   // Text "a", a double-byte character, "b": boundaries 0, 1, 3 and 4. Each
   // case starts with the caret at 1.
   const Case cases[] = {
-      {0, 0xFFFF, MAKELONG(0, 4)},  // everything
-      {3, 1, MAKELONG(1, 3)},       // given backwards
-      {0, 2, MAKELONG(0, 1)},       // inside a character: back to its start
-      {2, 40, MAKELONG(1, 4)},
-      {0xFFFF, 0, MAKELONG(1, 1)},  // start -1: no selection, the caret stays
+      {0, 0xFFFF, MAKELONG(0, 4)},                               // everything
+      {3, 1, MAKELONG(1, 3)},                                    // given backwards
+      {0, 2, MAKELONG(0, 1)},                                    // inside a character: back to its start
+      {2, 40, MAKELONG(1, 4)},     {0xFFFF, 0, MAKELONG(1, 1)},  // start -1: no selection, the caret stays
   };
   for (const Case& c : cases) {
     HWND edit = CreateEdit(0, FieldFor(10));

@@ -12,7 +12,7 @@ namespace {
 // ASCII themselves, so that only a walk from the start finds the boundaries.
 const std::string EQUALS_SIGN = "\x81\x81";  // full-width "=": both bytes are lead bytes
 const std::string kA = "\x88\x9F";           // "亜": its trail is a lead byte
-const std::string HYOU = "\x95\x5C";        // "表": its trail is a backslash
+const std::string HYOU = "\x95\x5C";         // "表": its trail is a backslash
 
 const EditTextBuffer::FitTest ALWAYS_FITS;
 
@@ -77,7 +77,8 @@ TEST(EditTextBuffer, ALeadByteWaitsForItsTrailAndIsDroppedBeforeANonTrail) {
 
 TEST(EditTextBuffer, ControlBytesOtherThanBackspaceInsertNothing) {
   EditTextBuffer buffer;
-  for (const int b : {0x09, 0x0D, 0x1B, 0x01, 0x7F}) EXPECT_FALSE(buffer.typeByte(static_cast<unsigned char>(b), ALWAYS_FITS).changed);
+  for (const int b : {0x09, 0x0D, 0x1B, 0x01, 0x7F})
+    EXPECT_FALSE(buffer.typeByte(static_cast<unsigned char>(b), ALWAYS_FITS).changed);
   EXPECT_EQ(buffer.text(), "");
   Type(buffer, " \xB1~");  // blank, half-width katakana, tilde
   EXPECT_EQ(buffer.text(), " \xB1~");

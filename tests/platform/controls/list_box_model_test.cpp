@@ -38,9 +38,12 @@ TEST(ListBoxModel, MovementKeysClampToTheLinesAndScrollTheSelectionIntoView) {
   };
   // 20 lines, 5 shown, so a page is 4 lines; the top starts at 0.
   const Case cases[] = {
-      {0, ListBoxModel::Move::LineUp, 0, 0},      {4, ListBoxModel::Move::LineDown, 5, 1},
-      {2, ListBoxModel::Move::PageDown, 6, 2},    {18, ListBoxModel::Move::PageDown, 19, 15},
-      {3, ListBoxModel::Move::PageUp, 0, 0},      {0, ListBoxModel::Move::Last, 19, 15},
+      {0, ListBoxModel::Move::LineUp, 0, 0},
+      {4, ListBoxModel::Move::LineDown, 5, 1},
+      {2, ListBoxModel::Move::PageDown, 6, 2},
+      {18, ListBoxModel::Move::PageDown, 19, 15},
+      {3, ListBoxModel::Move::PageUp, 0, 0},
+      {0, ListBoxModel::Move::Last, 19, 15},
       {ListBoxModel::NONE, ListBoxModel::Move::LineDown, 0, 0},
   };
   for (const Case& c : cases) {

@@ -41,8 +41,8 @@ class ListBoxWindow : public ::testing::Test {
   // Five whole lines and part of a sixth inside the frame.
   HWND CreateList(DWORD style = LIST_STYLE, int lines = 0) {
     const int height = 2 * ListBoxLayout::FRAME_WIDTH + SHOWN_LINES * LineHeight() + LineHeight() / 2;
-    HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | style, 10, 10, WIDTH, height, parent, LIST_ID, 0,
-                             nullptr);
+    HWND list =
+        CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | style, 10, 10, WIDTH, height, parent, LIST_ID, 0, nullptr);
     for (int i = 0; i < lines; ++i) Add(list, "line " + std::to_string(i));
     return list;
   }
@@ -200,8 +200,8 @@ TEST_F(ListBoxWindow, MovementKeysMoveTheSelectionAndKeepItInView) {
   };
   // 20 lines, 5 shown: a page is 4 lines.
   const Step steps[] = {
-      {VK_DOWN, 1, 0}, {VK_NEXT, 5, 1}, {VK_NEXT, 9, 5}, {VK_UP, 8, 5},   {VK_END, 19, 15},
-      {VK_DOWN, 19, 15}, {VK_PRIOR, 15, 15}, {VK_HOME, 0, 0},
+      {VK_DOWN, 1, 0},  {VK_NEXT, 5, 1},   {VK_NEXT, 9, 5},    {VK_UP, 8, 5},
+      {VK_END, 19, 15}, {VK_DOWN, 19, 15}, {VK_PRIOR, 15, 15}, {VK_HOME, 0, 0},
   };
   HWND list = CreateList(LIST_STYLE, 20);
   SendMessage(list, LB_SETCURSEL, 0, 0);

@@ -1,6 +1,5 @@
 #include "tests/platform/dialogs/dialog_fixture.h"
 
-
 namespace dialog_testing {
 
 namespace {
@@ -159,8 +158,6 @@ void DialogFlow::ThenType(const std::string& text, std::uint32_t afterMs) {
   session.then([this, text] { session.typeText(text); }, afterMs);
 }
 
-void DialogFlow::Then(std::function<void()> action, std::uint32_t afterMs) {
-  session.then(std::move(action), afterMs);
-}
+void DialogFlow::Then(std::function<void()> action, std::uint32_t afterMs) { session.then(std::move(action), afterMs); }
 
 }  // namespace dialog_testing

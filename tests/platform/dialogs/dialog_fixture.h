@@ -15,10 +15,10 @@
 namespace dialog_testing {
 
 // Templates registered by the fixture.
-constexpr WORD FORM_DIALOG = 9101;   // edits, a check box and three push buttons
-constexpr WORD SMALL_DIALOG = 9102;  // one edit, OK and Cancel
-constexpr WORD LIST_DIALOG = 9103;   // a list box, a default button that is not OK, OK and Cancel
-constexpr WORD NOTICE_DIALOG = 9104; // a text and OK, no Cancel button
+constexpr WORD FORM_DIALOG = 9101;    // edits, a check box and three push buttons
+constexpr WORD SMALL_DIALOG = 9102;   // one edit, OK and Cancel
+constexpr WORD LIST_DIALOG = 9103;    // a list box, a default button that is not OK, OK and Cancel
+constexpr WORD NOTICE_DIALOG = 9104;  // a text and OK, no Cancel button
 constexpr WORD MISSING_DIALOG = 9199;
 
 // Controls of the form.

@@ -33,8 +33,8 @@ TEST_F(DialogKeyboard, TabAndShiftTabWalkTheEnabledTabStopsInTemplateOrder) {
   ThenPress(VK_ESCAPE);
 
   EXPECT_EQ(RunDialog(FORM_DIALOG), IDCANCEL);
-  const std::vector<int> expected = {NAME_EDIT, CHECK_BOX, IDOK,         IDCANCEL, OTHER_BUTTON,
-                                     NAME_EDIT, OTHER_BUTTON, IDCANCEL};
+  const std::vector<int> expected = {NAME_EDIT,    CHECK_BOX, IDOK,         IDCANCEL,
+                                     OTHER_BUTTON, NAME_EDIT, OTHER_BUTTON, IDCANCEL};
   EXPECT_EQ(seen, expected);
 }
 

@@ -165,9 +165,9 @@ TEST_F(MessageFilter, SeesKeysBeforeTheControlAndSwallowsThem) {
 
 struct CloseCase {
   const char* name;
-  BOOL answer;     // the procedure's answer to SC_CLOSE
-  bool useKeys;    // Alt+F4, else the desktop's close button
-  int result;      // TRUE keeps the dialog, which Enter then ends
+  BOOL answer;   // the procedure's answer to SC_CLOSE
+  bool useKeys;  // Alt+F4, else the desktop's close button
+  int result;    // TRUE keeps the dialog, which Enter then ends
 };
 
 class SystemClose : public DialogModal, public ::testing::WithParamInterface<CloseCase> {};

@@ -61,8 +61,8 @@ TEST(DialogBaseUnits, TurnTemplateUnitsIntoPixels) {
 class TextOutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dc_ = CreateDeviceContext(DeviceContext{.surface = &surface_, .originX = 10, .originY = 5,
-                                            .clip = {10, 5, 60, 30}});
+    dc_ =
+        CreateDeviceContext(DeviceContext{.surface = &surface_, .originX = 10, .originY = 5, .clip = {10, 5, 60, 30}});
     surface_.clearDirty();
   }
   void TearDown() override { DestroyDeviceContext(dc_); }

@@ -40,9 +40,7 @@ TEST_F(GdiTest, SetPixelDropsTheHighByteOfTheColour) {
 }
 
 TEST_F(GdiTest, PixelsOutsideTheClipAreNeitherSetNorRead) {
-  const struct {
-    int x, y;
-  } outside[] = {{-1, 0}, {0, -1}, {8, 0}, {0, 6}, {-5, -3}, {30000, 30000}, {-30000, 5}};
+  const struct { int x, y; } outside[] = {{-1, 0}, {0, -1}, {8, 0}, {0, 6}, {-5, -3}, {30000, 30000}, {-30000, 5}};
   for (const auto& p : outside) {
     EXPECT_EQ(SetPixel(dc_, p.x, p.y, RGB(255, 255, 255)), CLR_INVALID) << p.x << "," << p.y;
     EXPECT_EQ(GetPixel(dc_, p.x, p.y), CLR_INVALID) << p.x << "," << p.y;
@@ -90,8 +88,11 @@ TEST_F(GdiTest, StockBrushesSurviveDeleteObject) {
   const struct {
     int index;
     std::uint32_t rgb;
-  } stock[] = {{WHITE_BRUSH, 0xFFFFFF}, {LTGRAY_BRUSH, 0xC0C0C0}, {GRAY_BRUSH, 0x808080},
-               {DKGRAY_BRUSH, 0x404040}, {BLACK_BRUSH, 0x000000}};
+  } stock[] = {{WHITE_BRUSH, 0xFFFFFF},
+               {LTGRAY_BRUSH, 0xC0C0C0},
+               {GRAY_BRUSH, 0x808080},
+               {DKGRAY_BRUSH, 0x404040},
+               {BLACK_BRUSH, 0x000000}};
   const RECT r{0, 0, 1, 1};
   for (const auto& s : stock) {
     const HGDIOBJ brush = GetStockObject(s.index);

@@ -29,7 +29,8 @@ TEST_F(Icons, LoadIconGivesOneHandlePerIconForNumbersAndNumberNames) {
   ASSERT_NE(icon, 0);
   EXPECT_EQ(LoadIcon(INSTANCE, "#60001"), icon);
   EXPECT_EQ(FindIconImage(icon)->width, 2);
-  for (LPCSTR missing : {MAKEINTRESOURCE(60002), "#60002", "#", "#6a", "#99999999", "ICON", static_cast<LPCSTR>(nullptr)}) {
+  for (LPCSTR missing :
+       {MAKEINTRESOURCE(60002), "#60002", "#", "#6a", "#99999999", "ICON", static_cast<LPCSTR>(nullptr)}) {
     EXPECT_EQ(LoadIcon(INSTANCE, missing), 0);
   }
 }
@@ -73,8 +74,8 @@ TEST_F(Icons, LoadIconTheStopIconIsRedAndWhiteAndTheExclamationIconYellowAndBlac
 TEST_F(Icons, DrawIconBlendsByAlphaAtTheWindowOriginWithinTheClip) {
   ProgramResources().addIcon(TEST_ICON, SmallIcon());
   Surface surface(6, 4, 0x000000);
-  const HDC dc = CreateDeviceContext(DeviceContext{.surface = &surface, .originX = 1, .originY = 1,
-                                                   .clip = {1, 1, 3, 4}});
+  const HDC dc =
+      CreateDeviceContext(DeviceContext{.surface = &surface, .originX = 1, .originY = 1, .clip = {1, 1, 3, 4}});
   const HICON icon = LoadIcon(INSTANCE, MAKEINTRESOURCE(TEST_ICON));
   EXPECT_TRUE(DrawIcon(dc, 0, 0, icon));
   EXPECT_EQ(surface.pixel(1, 1), 0xFF0000u);

@@ -90,7 +90,8 @@ TEST_F(StylePainterTest, TheGroupBoxCaptionCutsTheTopLineAndTheInsideIsLeftAlone
 
 TEST_F(StylePainterTest, DisabledTextIsGreyAndTextStaysInsideItsRectangle) {
   const Rect r{10, 10, 50, 26};
-  const int height = StylePainter::paintText(painter_, font_, r, Utf8ToCp932("パスワードの設定"), TextAlign::Left, false);
+  const int height =
+      StylePainter::paintText(painter_, font_, r, Utf8ToCp932("パスワードの設定"), TextAlign::Left, false);
   EXPECT_EQ(height, 64);  // four lines of two characters; all but the first are clipped away
   EXPECT_GT(count(r, LookColours::GRAY_TEXT), 0);
   EXPECT_EQ(count(surface_.bounds(), LookColours::TEXT), 0);

@@ -33,7 +33,8 @@ TEST(WrapText, BreaksJapaneseAnywhereAndAsciiAtBlanks) {
       {"", 10, {""}},
       {"ab\ncd", 10, {"ab", "cd"}},
       {"ab\r\ncd\n\nef", 10, {"ab", "cd", "", "ef"}},
-      {"パスワードが正しくありません。\nパスワードをもう一度入力してください。", 31,
+      {"パスワードが正しくありません。\nパスワードをもう一度入力してください。",
+       31,
        {"パスワードが正しくありません。", "パスワードをもう一度入力してく", "ださい。"}},
   };
   Font& font = DialogFont();

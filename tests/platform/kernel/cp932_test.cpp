@@ -13,11 +13,11 @@ TEST(Cp932, ConvertsBothWays) {
 }
 
 TEST(Cp932, ReplacesWhatDoesNotConvertAndKeepsTheRest) {
-  EXPECT_EQ(Utf8ToCp932("a\xC3\xA9z"), "a?z");         // é has no CP932 form
-  EXPECT_EQ(Utf8ToCp932("a\xFFz\xE3\x82"), "a?z?");    // broken UTF-8, cut sequence at the end
-  EXPECT_EQ(Cp932ToUtf8("a\x80z"), "a\xEF\xBF\xBDz");  // an unassigned single byte
+  EXPECT_EQ(Utf8ToCp932("a\xC3\xA9z"), "a?z");             // é has no CP932 form
+  EXPECT_EQ(Utf8ToCp932("a\xFFz\xE3\x82"), "a?z?");        // broken UTF-8, cut sequence at the end
+  EXPECT_EQ(Cp932ToUtf8("a\x80z"), "a\xEF\xBF\xBDz");      // an unassigned single byte
   EXPECT_EQ(Cp932ToUtf8("a\x81\nz"), "a\xEF\xBF\xBD\nz");  // a lead byte before a line feed
-  EXPECT_EQ(Cp932ToUtf8("\x85\x40!"), "\xEF\xBF\xBD!");  // an unassigned pair is one character
+  EXPECT_EQ(Cp932ToUtf8("\x85\x40!"), "\xEF\xBF\xBD!");    // an unassigned pair is one character
   EXPECT_EQ(Cp932ToUtf8("end\x83"), "end\xEF\xBF\xBD");
 }
 
@@ -32,7 +32,8 @@ TEST(Cp932PrefixLength, NeverEndsInsideADoubleByteCharacter) {
   struct Case {
     std::size_t maxBytes, expected;
   };
-  for (const Case c : {Case{0, 0}, Case{2, 2}, Case{3, 2}, Case{4, 4}, Case{5, 5}, Case{6, 5}, Case{7, 7}, Case{99, 7}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{2, 2}, Case{3, 2}, Case{4, 4}, Case{5, 5}, Case{6, 5}, Case{7, 7}, Case{99, 7}}) {
     EXPECT_EQ(Cp932PrefixLength(text, c.maxBytes), c.expected) << c.maxBytes;
   }
   EXPECT_EQ(Cp932PrefixLength("a\x83", 2), 2u);  // a lone lead byte at the end counts as one

@@ -15,9 +15,9 @@
 namespace platform {
 namespace {
 
-constexpr UINT LOAD = OF_READ | OF_SHARE_EXCLUSIVE;         // 0x0010
-constexpr UINT SAVE = OF_READWRITE | OF_SHARE_EXCLUSIVE;    // 0x0012
-constexpr UINT CREATE = OF_CREATE | OF_SHARE_EXCLUSIVE;     // 0x1010
+constexpr UINT LOAD = OF_READ | OF_SHARE_EXCLUSIVE;       // 0x0010
+constexpr UINT SAVE = OF_READWRITE | OF_SHARE_EXCLUSIVE;  // 0x0012
+constexpr UINT CREATE = OF_CREATE | OF_SHARE_EXCLUSIVE;   // 0x1010
 constexpr UINT TRANSFER_ERROR = 0xFFFF;
 
 class Files : public ::testing::Test {
@@ -180,7 +180,8 @@ TEST_F(Files, WritesReachTheFileOnlyAtTheClose) {
   EXPECT_EQ(written, TRANSFER_ERROR);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(_lclose(failing), HFILE_ERROR);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot save " + windows_.path("quib.dat")), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot save " + windows_.path("quib.dat")),
+            std::string::npos);
   EXPECT_EQ(windows_.read("quib.dat"), "012ab56789");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windows_.directory()), {}), 1);
 }

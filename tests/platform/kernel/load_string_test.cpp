@@ -23,8 +23,8 @@ TEST_F(LoadStringTest, CutsToTheBufferWithoutSplittingADoubleByteCharacter) {
     int size;
     std::size_t expected;
   };
-  for (const Case c : {Case{40, 26}, Case{27, 26}, Case{26, 24}, Case{15, 14}, Case{14, 12}, Case{13, 12}, Case{2, 1},
-                       Case{1, 0}}) {
+  for (const Case c :
+       {Case{40, 26}, Case{27, 26}, Case{26, 24}, Case{15, 14}, Case{14, 12}, Case{13, 12}, Case{2, 1}, Case{1, 0}}) {
     char buffer[40];
     std::memset(buffer, '#', sizeof buffer);
     EXPECT_EQ(LoadString(1, 1007, buffer, c.size), static_cast<int>(c.expected)) << c.size;

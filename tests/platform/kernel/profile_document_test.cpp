@@ -16,7 +16,9 @@ TEST(ProfileDocument, FindsValuesAsWindowsDoes) {
       "k=before any section\r\n"
       "[Other]\r\n"
       "k=other\r\n"
-      "[" + SETTINGS + "]\r\n"
+      "[" +
+      SETTINGS +
+      "]\r\n"
       "; k=commented\r\n"
       "  K  =  spaced value  \r\n"
       "k=second\r\n"
@@ -25,7 +27,9 @@ TEST(ProfileDocument, FindsValuesAsWindowsDoes) {
       "noequals\r\n"
       "[a\x81\x5D]\n"
       "x=trail bracket\n"
-      "[" + SETTINGS + "]\r\n"
+      "[" +
+      SETTINGS +
+      "]\r\n"
       "late=ignored, the first section counts\r\n";
   const ProfileDocument document(file);
   struct Case {

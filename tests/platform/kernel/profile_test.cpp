@@ -37,9 +37,19 @@ TEST_F(Profile, IntReadsTheLeadingDecimalNumberAsSixteenBitsUnsigned) {
     const char* stored;
     UINT expected;
   };
-  const Case cases[] = {{"300", 300},   {"0", 0},         {"65535", 65535},     {"-1", 65535},  {"+7", 7},
-                        {"12abc", 12},  {"abc", 0},       {"", 0},              {"- 5", 0},     {"70000", 4464},
-                        {"123456789", 52501}, {"-123456789", 13035}, {"99999999999999999999999", 65535}};
+  const Case cases[] = {{"300", 300},
+                        {"0", 0},
+                        {"65535", 65535},
+                        {"-1", 65535},
+                        {"+7", 7},
+                        {"12abc", 12},
+                        {"abc", 0},
+                        {"", 0},
+                        {"- 5", 0},
+                        {"70000", 4464},
+                        {"123456789", 52501},
+                        {"-123456789", 13035},
+                        {"99999999999999999999999", 65535}};
   for (const Case& c : cases) {
     windows_.write("quib.ini", "[S]\r\nv= " + std::string(c.stored) + " \r\n");
     EXPECT_EQ(GetPrivateProfileInt("S", "v", 80, "quib.ini"), c.expected) << '"' << c.stored << '"';
@@ -102,10 +112,9 @@ TEST_F(Profile, WriteRefusesWhatCouldNotBeReadBack) {
     const char* key;
     const char* value;
   };
-  const Case refused[] = {{"S", "k", "two\r\nlines"}, {"S", "k=j", "v"},      {"S]\n[T", "k", "v"},
-                          {nullptr, "k", "v"},          {"S", ";k", "v"},       {"S", " [k", "v"},
-                          {"a]b", "k", "v"},            {"a\x81", "k", "v"}, {"S", ";k", nullptr},
-                          {"a\x81 ", "k", "v"}};
+  const Case refused[] = {{"S", "k", "two\r\nlines"}, {"S", "k=j", "v"},   {"S]\n[T", "k", "v"}, {nullptr, "k", "v"},
+                          {"S", ";k", "v"},           {"S", " [k", "v"},   {"a]b", "k", "v"},    {"a\x81", "k", "v"},
+                          {"S", ";k", nullptr},       {"a\x81 ", "k", "v"}};
   for (const Case& c : refused) {
     EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, "quib.ini"))
         << (c.section ? c.section : "null") << " " << c.key;

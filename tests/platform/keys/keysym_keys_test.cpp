@@ -19,14 +19,14 @@ struct KeyCase {
 TEST(KeysymKeysTest, EveryKeyHasAVirtualKey) {
   const KeyCase cases[] = {
       {XK_a, XK_a, 'A'},
-      {XK_a, XK_A, 'A'},                      // Shift
-      {XK_2, XK_quotedbl, '2'},               // jp106: Shift+2 is "
+      {XK_a, XK_A, 'A'},         // Shift
+      {XK_2, XK_quotedbl, '2'},  // jp106: Shift+2 is "
       {XK_F1, XK_F1, VK_F1},
       {XK_F12, XK_F12, VK_F12},
       {XK_F13, XK_F13, VK_F13},
       {XK_F24, XK_F24, VK_F24},
       {XK_Escape, XK_Escape, VK_ESCAPE},
-      {XK_Tab, XK_ISO_Left_Tab, VK_TAB},      // Shift+Tab
+      {XK_Tab, XK_ISO_Left_Tab, VK_TAB},  // Shift+Tab
       // The Japanese keys.
       {XK_Zenkaku_Hankaku, XK_Zenkaku_Hankaku, VK_KANJI},
       {XK_Henkan_Mode, XK_Henkan_Mode, VK_CONVERT},
@@ -44,7 +44,7 @@ TEST(KeysymKeysTest, EveryKeyHasAVirtualKey) {
       {XK_semicolon, XK_colon, VK_OEM_1},
       {XK_bracketleft, XK_braceleft, VK_OEM_4},
       {XK_apostrophe, XK_quotedbl, VK_OEM_7},
-      {XK_less, XK_greater, VK_OEM_102},      // the ISO key left of Z
+      {XK_less, XK_greater, VK_OEM_102},  // the ISO key left of Z
       // System keys.
       {XK_Super_L, XK_Super_L, VK_LWIN},
       {XK_Super_R, XK_Super_R, VK_RWIN},

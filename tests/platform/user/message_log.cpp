@@ -56,8 +56,7 @@ HWND MakePopup(int x, int y, int width, int height, HWND owner, DWORD style, con
 }
 
 HWND MakeChild(HWND parent, int id, int x, int y, int width, int height, DWORD style, const char* className) {
-  return CreateWindow(className, "", WS_CHILD | style, x, y, width, height, parent, static_cast<HMENU>(id), 0,
-                      nullptr);
+  return CreateWindow(className, "", WS_CHILD | style, x, y, width, height, parent, static_cast<HMENU>(id), 0, nullptr);
 }
 
 }  // namespace user_testing

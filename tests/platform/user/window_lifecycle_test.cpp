@@ -23,8 +23,8 @@ class WindowLifecycle : public ::testing::Test {
 TEST_F(WindowLifecycle, CreateSendsCreateWithTheArguments) {
   const HWND owner = MakePopup(0, 0, 10, 10);
   const std::string title = platform::Utf8ToCp932("タイトル");
-  const HWND window = CreateWindowEx(WS_EX_TOPMOST, "loggedwindow", title.c_str(), WS_POPUP, 5, 6, 70, 80, owner, 0,
-                                     42, nullptr);
+  const HWND window =
+      CreateWindowEx(WS_EX_TOPMOST, "loggedwindow", title.c_str(), WS_POPUP, 5, 6, 70, 80, owner, 0, 42, nullptr);
   ASSERT_NE(window, 0);
   EXPECT_EQ(log.of({WM_CREATE}, window).size(), 1u);
   EXPECT_EQ(GetWindowWord(window, GWW_HINSTANCE), 42);

@@ -37,19 +37,17 @@ class WindowPolicyTest : public ::testing::Test {
 };
 
 WindowPolicy ScreenCover() {
-  return {.frame = WindowFrame::FullScreen,
-          .layer = StackingLayer::AboveAll,
-          .grab = InputGrab::KeyboardAndPointer};
+  return {.frame = WindowFrame::FullScreen, .layer = StackingLayer::AboveAll, .grab = InputGrab::KeyboardAndPointer};
 }
 
 TEST_F(WindowPolicyTest, ATopmostPopupWithoutCaptionCoversTheScreensAndHoldsTheInput) {
   const HWND owner = MakePopup(0, 0, 10, 10);
-  const HWND saver = CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP, 0, 0, 640, 480, owner, 0,
-                                    0, nullptr);
+  const HWND saver =
+      CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP, 0, 0, 640, 480, owner, 0, 0, nullptr);
   EXPECT_EQ(policyOf(saver), ScreenCover());
   // With a caption it is an ordinary window again.
-  const HWND captioned = CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP | WS_CAPTION, 0, 0, 64,
-                                        48, 0, 0, 0, nullptr);
+  const HWND captioned =
+      CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP | WS_CAPTION, 0, 0, 64, 48, 0, 0, 0, nullptr);
   EXPECT_EQ(policyOf(captioned), WindowPolicy{});
 }
 
@@ -58,8 +56,8 @@ TEST_F(WindowPolicyTest, ATopmostPopupWithoutCaptionCoversTheScreensAndHoldsTheI
 // of the screen it asked for, and what it owns as ordinary windows too.
 TEST_F(WindowPolicyTest, ScreenCoversInWindowsAreOrdinaryWindows) {
   platform::User().screenCoversInWindows = true;  // as StartPlatform sets it
-  const HWND saver = CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP, 0, 0, 640, 480, 0, 0, 0,
-                                    nullptr);
+  const HWND saver =
+      CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP, 0, 0, 640, 480, 0, 0, 0, nullptr);
   EXPECT_EQ(policyOf(saver), WindowPolicy{});
   RECT placed;
   GetWindowRect(saver, &placed);
@@ -86,14 +84,13 @@ TEST_F(WindowPolicyTest, AnOwnedWindowIsModalForItsOwner) {
 // A window in front of the screen cover stays above everything and takes the
 // keyboard over, down the whole chain of owners.
 TEST_F(WindowPolicyTest, WindowsOwnedByTheScreenCoverAreAboveEverythingAndTakeTheKeyboard) {
-  const HWND saver = CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP | WS_VISIBLE, 0, 0, 640,
-                                    480, 0, 0, 0, nullptr);
+  const HWND saver = CreateWindowEx(WS_EX_TOPMOST, MessageLog::CLASS_NAME, "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, 0,
+                                    0, 0, nullptr);
   const HWND prompt = CreateWindow("#32770", "", WS_POPUP | WS_CAPTION, 100, 100, 200, 100, saver, 0, 0, nullptr);
   const HWND notice = MakePopup(120, 120, 100, 50, prompt, CAPTIONED);
-  EXPECT_EQ(policyOf(prompt), (WindowPolicy{.dialog = true,
-                                            .layer = StackingLayer::AboveAll,
-                                            .grab = InputGrab::Keyboard,
-                                            .modalFor = saver}));
+  EXPECT_EQ(
+      policyOf(prompt),
+      (WindowPolicy{.dialog = true, .layer = StackingLayer::AboveAll, .grab = InputGrab::Keyboard, .modalFor = saver}));
   EXPECT_EQ(policyOf(notice),
             (WindowPolicy{.layer = StackingLayer::AboveAll, .grab = InputGrab::Keyboard, .modalFor = prompt}));
 }
