@@ -13,8 +13,9 @@
 
 namespace {
 
-// Points handed to the histogram at once by one thread.
-constexpr std::size_t BLOCK_POINTS = std::size_t{1} << 18;
+// Points handed to the histogram at once by one thread: 256 KB of cells,
+// still in the core's second-level cache when the histogram reads them.
+constexpr std::size_t BLOCK_POINTS = std::size_t{1} << 16;
 // The orbit colours are gathered on a coarse grid of 16 x 16 cells, from
 // every fourth point, and spread smoothly over the picture.
 constexpr int COLOUR_SHIFT = 4;

@@ -1,6 +1,7 @@
 #include "wallpaper/density_histogram.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -17,7 +18,12 @@ constexpr std::uint32_t STRIPE_BUFFER = 2048;
 // Points a stripe keeps before it counts them: sixteen per cache line of the
 // stripe, so that fetching the stripe costs little per point.
 constexpr std::size_t PENDING_POINTS = std::size_t{1} << 16;
-constexpr std::uint32_t PREFETCH_DISTANCE = 16;
+// Counts fetched ahead of their points: the stripe comes from memory, and
+// a few hundred nanoseconds of points hide its latency.
+constexpr std::uint32_t PREFETCH_DISTANCE = 192;
+// Cells sifted at a time for those inside the picture (4 KB, in the
+// first-level cache).
+constexpr std::size_t INSIDE_BATCH = 1024;
 constexpr std::uint32_t SATURATED = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
@@ -29,22 +35,34 @@ DensityHistogram::DensityHistogram(int width, int height)
       stripes_(((cells_.size() - 1) >> STRIPE_SHIFT) + 1) {}
 
 void DensityHistogram::add(std::span<const std::uint32_t> cells, Scratch& scratch) {
-  // Points outside the picture go to one more stripe, whose buffer is
-  // emptied without being handed over.
   const std::size_t stripes = stripes_.size();
   if (scratch.keptEnd.empty()) {
-    scratch.kept.resize((stripes + 1) * STRIPE_BUFFER);
-    scratch.keptEnd.resize(stripes + 1);
-    for (std::size_t s = 0; s <= stripes; ++s) scratch.keptEnd[s] = static_cast<std::uint32_t>(s * STRIPE_BUFFER);
+    scratch.kept.resize(stripes * STRIPE_BUFFER);
+    scratch.keptEnd.resize(stripes);
+    for (std::size_t s = 0; s < stripes; ++s) scratch.keptEnd[s] = static_cast<std::uint32_t>(s * STRIPE_BUFFER);
   }
   std::uint16_t* const kept = scratch.kept.data();
   std::uint32_t* const keptEnd = scratch.keptEnd.data();
-  for (const std::uint32_t cell : cells) {
-    const std::size_t s = std::min<std::size_t>(cell >> STRIPE_SHIFT, stripes);
-    const std::uint32_t end = keptEnd[s];
-    kept[end] = static_cast<std::uint16_t>(cell & STRIPE_MASK);
-    keptEnd[s] = end + 1;
-    if ((end + 1) % STRIPE_BUFFER == 0) handOver(s, scratch);
+  const std::size_t cellCount = cells_.size();
+  std::array<std::uint32_t, INSIDE_BATCH> inside;
+  for (std::size_t from = 0; from < cells.size(); from += INSIDE_BATCH) {
+    // Up to half the points fall outside the picture. Dropped first,
+    // without a branch, they do not queue on one buffer's end, which each
+    // point would have to store and the next reload.
+    const std::size_t to = std::min(cells.size(), from + INSIDE_BATCH);
+    std::size_t count = 0;
+    for (std::size_t i = from; i < to; ++i) {
+      inside[count] = cells[i];
+      count += static_cast<std::size_t>(cells[i] < cellCount);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint32_t cell = inside[i];
+      const std::size_t s = cell >> STRIPE_SHIFT;
+      const std::uint32_t end = keptEnd[s];
+      kept[end] = static_cast<std::uint16_t>(cell & STRIPE_MASK);
+      keptEnd[s] = end + 1;
+      if ((end + 1) % STRIPE_BUFFER == 0) handOver(s, scratch);
+    }
   }
 }
 
@@ -56,7 +74,7 @@ void DensityHistogram::handOver(std::size_t stripe, Scratch& scratch) {
   const auto start = static_cast<std::uint32_t>(stripe * STRIPE_BUFFER);
   const std::uint32_t end = scratch.keptEnd[stripe];
   scratch.keptEnd[stripe] = start;
-  if (end == start || stripe >= stripes_.size()) return;
+  if (end == start) return;
   const std::lock_guard lock(stripes_[stripe].lock);
   addStripe(stripe, {scratch.kept.data() + start, scratch.kept.data() + end});
 }

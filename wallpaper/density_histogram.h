@@ -35,9 +35,9 @@ class DensityHistogram {
     return cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
   }
 
-  // Adds one point at each of the cells (indices y·width + x, or
-  // OFF_PICTURE, which is skipped). Some may stay in the scratch buffers
-  // until flush().
+  // Adds one point at each of the cells (indices y·width + x; OFF_PICTURE
+  // or any other index beyond the histogram is skipped). Some may stay in
+  // the scratch buffers until flush().
   void add(std::span<const std::uint32_t> cells, Scratch& scratch);
   // Hands over the points the scratch buffers still keep.
   void flush(Scratch& scratch);
