@@ -15,14 +15,8 @@ e2e_start "$build/quib" /c
 quib=$E2E_LAST_PID
 e2e_wait_titled quib 壁紙の設定 >/dev/null
 kill -KILL "$xvfb"
-tries=20
-while kill -0 "$quib" 2>/dev/null; do
-  tries=$((tries - 1))
-  [ "$tries" -gt 0 ] || e2e_fail "quib /c did not end within a second of losing its X server"
-  sleep 0.05
-done
 status=0
-wait "$quib" || status=$?
+e2e_wait_exit "$quib" 1000 "quib /c after losing its X server" || status=$?
 log="$E2E_TMP/quib.log"
 [ "$status" -eq "$NO_DISPLAY" ] || e2e_fail "quib /c ended with $status after losing its X server"
 [ "$(grep -c '' "$log")" -eq 1 ] || e2e_fail "stderr is not one line: $(head -n 5 "$log")"

@@ -206,13 +206,15 @@ e2e_wait_line() {
   grep -m 1 -- "$pattern" "$file"
 }
 
-# Waits for a background program to end; fails on a timeout, returns its status.
+# Waits for the background program $1 to end within $2 milliseconds
+# (E2E_TIMEOUT seconds unless given) and returns its status; fails naming
+# it $3 ("process PID" unless given) when it does not.
 e2e_wait_exit() {
-  local pid=$1 tries=$((E2E_TIMEOUT * 10))
+  local pid=$1 limit=${2:-$((E2E_TIMEOUT * 1000))} what=${3:-"process $1"} waited=0
   while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "process $pid did not end"
-    sleep 0.1
+    [ "$waited" -lt "$limit" ] || e2e_fail "$what did not end within $limit ms"
+    sleep 0.05
+    waited=$((waited + 50))
   done
   local status=0
   wait "$pid" || status=$?
@@ -222,15 +224,18 @@ e2e_wait_exit() {
 # Sends signal $2 (TERM, INT, ...) to the background program $1 and waits
 # for it to end by that signal (status 128 + its number) within a second.
 e2e_end_by_signal() {
-  local pid=$1 name=$2 tries=20 status=0
+  local pid=$1 name=$2 status=0
   kill -"$name" "$pid"
-  while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "process $pid did not end within a second of SIG$name"
-    sleep 0.05
-  done
-  wait "$pid" || status=$?
+  e2e_wait_exit "$pid" 1000 "process $pid after SIG$name" || status=$?
   [ "$status" -eq $((128 + $(kill -l "$name"))) ] || e2e_fail "process $pid ended with status $status, not by SIG$name"
+}
+
+# Waits until a message box's text is drawn right of its icon: 34 dialog
+# units from the left of the client area at $1, $2, within the icon's
+# height, 8 to 28 units from the top (a unit is 2 pixels across and down);
+# 30 dark pixels there are more than a frame line could give.
+e2e_wait_box_text() {
+  e2e_wait_dark $(($1 + 68)) $(($2 + 16)) 200 40 30
 }
 
 # The whole screen as a PNG file.

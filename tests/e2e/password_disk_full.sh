@@ -11,12 +11,6 @@ source "$(dirname "$0")/lib.sh"
 CONFIGURE_DIALOG=2003
 PASSWORD_FLAG_BOX=108
 PASSWORD_BUTTON=109
-# The save error's text, right of its icon (see saver_load_error.sh).
-TEXT_X=68
-TEXT_Y=16
-TEXT_WIDTH=200
-TEXT_HEIGHT=40
-TEXT_DARK_PIXELS=30
 
 e2e_start_x
 export XDG_CONFIG_HOME="$E2E_TMP/config"
@@ -65,7 +59,7 @@ xdotool key Return
 box=$(e2e_wait_titled quib セーブエラーじゃ "$configure" "$password")
 e2e_wait_focus "$box"
 read -r x y <<<"$(e2e_client_origin "$box")"
-e2e_wait_dark $((x + TEXT_X)) $((y + TEXT_Y)) "$TEXT_WIDTH" "$TEXT_HEIGHT" "$TEXT_DARK_PIXELS"
+e2e_wait_box_text "$x" "$y"
 line=$(e2e_wait_line "$E2E_TMP/quib.log" "cannot save")
 [ "$line" = "quib: cannot save $files/quib.ini: $reason" ] || e2e_fail "stderr says '$line'"
 e2e_note "OK showed the save error, with its text; stderr says: $line"

@@ -9,16 +9,6 @@ set -euo pipefail
 build=${1:?usage: saver_load_error.sh BUILD_DIR}
 source "$(dirname "$0")/lib.sh"
 
-# The box's text stands right of its icon, 34 dialog units from the left of
-# the client area, within the icon's height, 8 to 28 units from the top (a
-# unit is 2 pixels across and down); 30 dark pixels there are more than a
-# frame line could give.
-TEXT_X=68
-TEXT_Y=16
-TEXT_WIDTH=200
-TEXT_HEIGHT=40
-TEXT_DARK_PIXELS=30
-
 e2e_start_x
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 files="$XDG_CONFIG_HOME/quib"
@@ -35,7 +25,7 @@ box=$(e2e_wait_titled quib ロードエラーじゃ)
 e2e_wait_focus "$box"
 e2e_wait_covered "$quib"
 read -r x y <<<"$(e2e_client_origin "$box")"
-e2e_wait_dark $((x + TEXT_X)) $((y + TEXT_Y)) "$TEXT_WIDTH" "$TEXT_HEIGHT" "$TEXT_DARK_PIXELS"
+e2e_wait_box_text "$x" "$y"
 e2e_note "the load error box stands over the covered screen, with its text and the keyboard"
 
 log="$E2E_TMP/quib.log"

@@ -102,14 +102,8 @@ start_on_wayland /c
 settings=$E2E_LAST_PID
 wait_white "$settings" 1 "$WHITE_DIALOG_PIXELS" "the configure dialog"
 kill -KILL "$weston"
-tries=20
-while kill -0 "$settings" 2>/dev/null; do
-  tries=$((tries - 1))
-  [ "$tries" -gt 0 ] || e2e_fail "quib /c did not end within a second of losing its compositor"
-  sleep 0.05
-done
 status=0
-wait "$settings" || status=$?
+e2e_wait_exit "$settings" 1000 "quib /c after losing its compositor" || status=$?
 [ "$status" -eq "$NO_DISPLAY" ] || e2e_fail "quib /c ended with $status after losing its compositor"
 said=$(grep "^quib: " "$E2E_TMP/env.log" || true)  # e2e_start logs under the name of env
 [ "$said" = "quib: lost the display $SOCKET" ] || e2e_fail "quib /c without its compositor said: $said"
