@@ -11,18 +11,6 @@ struct Avx2 {
   static constexpr int WIDTH = 4;
   using Doubles = __m256d;
 
-  struct Placement {
-    explicit Placement(const CellMapping& m)
-        : scaleU(_mm256_set1_pd(m.scaleU)),
-          scaleV(_mm256_set1_pd(m.scaleV)),
-          offsetU(_mm256_set1_pd(m.offsetU)),
-          offsetV(_mm256_set1_pd(m.offsetV)),
-          width(_mm256_set1_pd(m.width)),
-          height(_mm256_set1_pd(m.height)),
-          cellsWide(_mm256_set1_pd(m.cellsWide)) {}
-    __m256d scaleU, scaleV, offsetU, offsetV, width, height, cellsWide;
-  };
-
   static __m256d load(const double* p) { return _mm256_loadu_pd(p); }
   static void store(double* p, __m256d v) { _mm256_storeu_pd(p, v); }
   static __m256d broadcast(double d) { return _mm256_set1_pd(d); }
@@ -35,7 +23,7 @@ struct Avx2 {
     return _mm256_xor_pd(s, _mm256_and_pd(_mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_LT_OQ), _mm256_set1_pd(-0.0)));
   }
 
-  static void storeCells(std::uint32_t* out, const Placement& p, __m256d x, __m256d y) {
+  static void storeCells(std::uint32_t* out, const LanePlacement<Avx2>& p, __m256d x, __m256d y) {
     const __m256d u = add(mul(x, p.scaleU), p.offsetU);
     const __m256d v = add(mul(y, p.scaleV), p.offsetV);
     const __m256d zero = _mm256_setzero_pd();

@@ -7,6 +7,21 @@
 
 #include "wallpaper/orbit_lanes.h"
 
+// The cell mapping with each figure in every lane of a vector.
+template <class V>
+struct LanePlacement {
+  using D = typename V::Doubles;
+  explicit LanePlacement(const CellMapping& m)
+      : scaleU(V::broadcast(m.scaleU)),
+        scaleV(V::broadcast(m.scaleV)),
+        offsetU(V::broadcast(m.offsetU)),
+        offsetV(V::broadcast(m.offsetV)),
+        width(V::broadcast(m.width)),
+        height(V::broadcast(m.height)),
+        cellsWide(V::broadcast(m.cellsWide)) {}
+  D scaleU, scaleV, offsetU, offsetV, width, height, cellsWide;
+};
+
 template <class V>
 void StepLanes(const CellMapping& map, const ParameterSet& set, OrbitLanes& lanes, std::int64_t rows,
                std::uint32_t* cells) {
@@ -20,7 +35,7 @@ void StepLanes(const CellMapping& map, const ParameterSet& set, OrbitLanes& lane
     x[k] = V::load(&lanes.x[k * WIDTH]);
     y[k] = V::load(&lanes.y[k * WIDTH]);
   }
-  const typename V::Placement place(map);
+  const LanePlacement<V> place(map);
   const D A = V::broadcast(set.A);
   const D B = V::broadcast(set.B);
   const D C = V::broadcast(set.C);

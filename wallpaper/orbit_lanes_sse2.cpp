@@ -10,18 +10,6 @@ struct Sse2 {
   static constexpr int WIDTH = 2;
   using Doubles = __m128d;
 
-  struct Placement {
-    explicit Placement(const CellMapping& m)
-        : scaleU(_mm_set1_pd(m.scaleU)),
-          scaleV(_mm_set1_pd(m.scaleV)),
-          offsetU(_mm_set1_pd(m.offsetU)),
-          offsetV(_mm_set1_pd(m.offsetV)),
-          width(_mm_set1_pd(m.width)),
-          height(_mm_set1_pd(m.height)),
-          cellsWide(_mm_set1_pd(m.cellsWide)) {}
-    __m128d scaleU, scaleV, offsetU, offsetV, width, height, cellsWide;
-  };
-
   static __m128d load(const double* p) { return _mm_loadu_pd(p); }
   static void store(double* p, __m128d v) { _mm_storeu_pd(p, v); }
   static __m128d broadcast(double d) { return _mm_set1_pd(d); }
@@ -34,7 +22,7 @@ struct Sse2 {
     return _mm_xor_pd(s, _mm_and_pd(_mm_cmplt_pd(x, _mm_setzero_pd()), _mm_set1_pd(-0.0)));
   }
 
-  static void storeCells(std::uint32_t* out, const Placement& p, __m128d x, __m128d y) {
+  static void storeCells(std::uint32_t* out, const LanePlacement<Sse2>& p, __m128d x, __m128d y) {
     const __m128d u = add(mul(x, p.scaleU), p.offsetU);
     const __m128d v = add(mul(y, p.scaleV), p.offsetV);
     const __m128d zero = _mm_setzero_pd();
