@@ -10,13 +10,13 @@ CONFIGURE_DIALOG=2003
 CANCEL=2
 WHITE_DIALOG_PIXELS=50000  # the dialog's white background, 378x298 less its controls
 
-e2e_start_sway
-e2e_sway_hold_devices "$build"
+e2e_start_sway "$build"
+e2e_sway_hold_devices
 layout=$("$build/dialog_layout" "$CONFIGURE_DIALOG") || e2e_fail "no layout of the configure dialog"
 config="$E2E_SWAY_HOME/config"
 mkdir -p "$config"
 [ "$(id -u)" -ne 0 ] || chown nobody:nogroup "$config"
-"${E2E_AS_SWAY_USER[@]}" XDG_CONFIG_HOME="$config" "$build/quib" /c 2>"$E2E_TMP/quib.log" &
+"${E2E_AS_SWAY_USER[@]}" XDG_CONFIG_HOME="$config" "$E2E_SWAY_BUILD/quib" /c 2>"$E2E_TMP/quib.log" &
 quib=$!
 E2E_PIDS+=("$quib")
 
@@ -48,7 +48,7 @@ e2e_note "quib /c shows its dialog on sway"
 read -r x y <<<"$origin"
 read -r _ _ l t r b <<<"$(grep "^item $CANCEL " <<<"$layout")" || e2e_fail "no Cancel in the layout"
 read -r width height <<<"${E2E_SWAY_OUTPUT/x/ }"
-"${E2E_AS_SWAY_USER[@]}" "$build/virtual_pointer" $((x + (l + r) / 2)) $((y + (t + b) / 2)) "$width" "$height" click ||
+"${E2E_AS_SWAY_USER[@]}" "$E2E_SWAY_BUILD/virtual_pointer" $((x + (l + r) / 2)) $((y + (t + b) / 2)) "$width" "$height" click ||
   e2e_fail "no virtual pointer"
 status=0
 e2e_wait_exit "$quib" || status=$?

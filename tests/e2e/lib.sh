@@ -337,12 +337,23 @@ e2e_expect_drawing() {
 # the saver's sixteen), and Mod4+2 bound to workspace 2. E2E_AS_SWAY_USER is
 # the command prefix that runs a program as its client: as nobody, with
 # nothing of the caller's environment but the sanitizers' options. Files
-# its programs write go to E2E_SWAY_HOME. The build must be readable by
-# nobody.
+# its programs write go to E2E_SWAY_HOME. It takes the build folder and
+# puts in E2E_SWAY_BUILD the folder of the programs the sway user runs
+# (quib with its SDL module, virtual_pointer).
 E2E_SWAY_OUTPUT=800x600
 E2E_DESKTOP=3366CC
 e2e_start_sway() {
+  local build=${1:?e2e_start_sway needs the build folder}
   chmod 711 "$E2E_TMP"
+  # The programs the sway user runs, where it can reach them: a build
+  # folder may lie below one that only its owner may enter (mktemp -d).
+  E2E_SWAY_BUILD=$build
+  if [ "$(id -u)" -eq 0 ]; then
+    E2E_SWAY_BUILD="$E2E_TMP/sway-programs"
+    mkdir -m 755 "$E2E_SWAY_BUILD"
+    cp "$build/quib" "$build/quib-sdl.so" "$build/virtual_pointer" "$E2E_SWAY_BUILD/"
+    chmod a+rx "$E2E_SWAY_BUILD"/*
+  fi
   E2E_SWAY_HOME="$E2E_TMP/sway-home"
   local runtime="$E2E_TMP/sway-runtime"
   mkdir -m 700 "$E2E_SWAY_HOME" "$runtime"
@@ -383,7 +394,7 @@ CONFIG
 e2e_sway_hold_devices() {
   "${E2E_AS_SWAY_USER[@]}" wtype -s 3600000 -k Shift_L >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  "${E2E_AS_SWAY_USER[@]}" "$1/virtual_pointer" hold >/dev/null 2>&1 &
+  "${E2E_AS_SWAY_USER[@]}" "$E2E_SWAY_BUILD/virtual_pointer" hold >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   local tries=$((E2E_TIMEOUT * 10))
   until [ "$("${E2E_AS_SWAY_USER[@]}" swaymsg -t get_seats -r | python3 -c \

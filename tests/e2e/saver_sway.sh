@@ -14,14 +14,14 @@ source "$(dirname "$0")/lib.sh"
 PROMPT_WHITE_PIXELS=30000  # the prompt's white background, 370x190 less its text and controls
 NOTICE_RED_PIXELS=100      # the notice's stop sign, inside the white of the boxes
 
-e2e_start_sway
+e2e_start_sway "$build"
 config="$E2E_SWAY_HOME/config"
 mkdir -p "$config/quib"
 printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$config/quib/quib.ini"
 [ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$config"
 
 start_saver() {
-  "${E2E_AS_SWAY_USER[@]}" XDG_CONFIG_HOME="$config" "$@" "$build/quib" /s 2>"$E2E_TMP/quib.log" &
+  "${E2E_AS_SWAY_USER[@]}" XDG_CONFIG_HOME="$config" "$@" "$E2E_SWAY_BUILD/quib" /s 2>"$E2E_TMP/quib.log" &
   quib=$!
   E2E_PIDS+=("$quib")
 }
@@ -100,8 +100,8 @@ printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=0\r\n' | iconv -f UTF
 start_saver
 e2e_sway_wait_covered "$quib"
 read -r width height <<<"${E2E_SWAY_OUTPUT/x/ }"
-"${E2E_AS_SWAY_USER[@]}" "$build/virtual_pointer" 100 100 "$width" "$height" || e2e_fail "no virtual pointer"
-"${E2E_AS_SWAY_USER[@]}" "$build/virtual_pointer" 200 200 "$width" "$height" || e2e_fail "no virtual pointer"
+"${E2E_AS_SWAY_USER[@]}" "$E2E_SWAY_BUILD/virtual_pointer" 100 100 "$width" "$height" || e2e_fail "no virtual pointer"
+"${E2E_AS_SWAY_USER[@]}" "$E2E_SWAY_BUILD/virtual_pointer" 200 200 "$width" "$height" || e2e_fail "no virtual pointer"
 status=0
 e2e_wait_exit "$quib" || status=$?
 [ "$status" -eq 0 ] || e2e_fail "quib /s ended with status $status after a pointer move"
@@ -124,7 +124,7 @@ e2e_sway_screenshot "$E2E_TMP/after.png" HEADLESS-1
 e2e_note "SIGTERM ended the saver, and the desktop came back"
 
 printf '[ScreenSaver.ケルミナの壁紙]\r\nPWProtected=1\r\n' | iconv -f UTF-8 -t CP932 >"$config/quib/quib.ini"
-e2e_sway_hold_devices "$build"
+e2e_sway_hold_devices
 start_saver QUIB_BACKEND=sdl
 sleep 2  # its window is up
 e2e_sway_keys -k space
