@@ -1,15 +1,21 @@
 // The drawing loop's cost: the map's recurrence alone (the chain of one
 // orbit's steps, each waiting on the one before: the floor of a plotter
 // that draws one orbit), one PlotStep into a full-HD window, and one
-// SaverTick of 80 and of 65535 points.
+// SaverTick of 80 and of 65535 points, alone and with its frame taken.
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <vector>
 
 #include "engine/orbit.h"
 #include "engine/pattern_schedule.h"
 #include "engine/plotter.h"
 #include "params/parameter_store.h"
 #include "params/settings.h"
+#include "platform/core/surface.h"
 #include "platform/testing/headless_session.h"
+#include "platform/user/window.h"
+#include "platform/user/window_tree.h"
 #include "program/program.h"
 
 namespace {
@@ -39,6 +45,7 @@ class FullScreenWindow {
     UnregisterClass(BENCH_CLASS, programInstance);
   }
   HWND handle() const { return window_; }
+  platform::Surface& surface() const { return *platform::LookupWindow(window_)->surface; }
 
  private:
   platform::testing::HeadlessSession session_{SCREEN_WIDTH, SCREEN_HEIGHT};
@@ -84,5 +91,46 @@ void BM_SaverTick(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaverTick)->Arg(80)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+// Memory written between ticks, as the rest of the machine does while the
+// saver sleeps: more than the last-level cache holds.
+constexpr std::size_t OTHER_WORK_BYTES = 96u << 20;
+constexpr std::size_t CACHE_LINE = 64;
+
+// A tick and its frame as the Xlib display takes it: the surface's changes
+// move to the window's record, which is sent and cleared, so that every
+// tick's pixels are recorded one by one, as in the saver on X11 (in
+// BM_SaverTick the record overflows after two ticks and keeps only tiles).
+// With the argument "cold" 1, the caches are emptied between ticks (not
+// timed), as they are for a saver that sleeps 15 ms between them.
+void BM_SaverFrame(benchmark::State& state) {
+  ReinitialiseParameterStore();
+  FullScreenWindow window;
+  saverSettings = {300000, static_cast<UINT>(state.range(0)), 0, 0};
+  ResetSchedule();
+  platform::Surface& surface = window.surface();
+  platform::ChangedArea shown;
+  shown.keepPoints(true);
+  platform::TakeChanges(surface, nullptr, shown);
+  std::vector<char> otherWork(state.range(1) != 0 ? OTHER_WORK_BYTES : 0);
+  for (auto _ : state) {
+    if (!otherWork.empty()) {
+      state.PauseTiming();
+      for (std::size_t i = 0; i < otherWork.size(); i += CACHE_LINE) ++otherWork[i];
+      benchmark::ClobberMemory();
+      state.ResumeTiming();
+    }
+    SaverTick(window.handle());
+    platform::TakeChanges(surface, &surface, shown);
+    benchmark::DoNotOptimize(shown.points());
+    shown.clear();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaverFrame)
+    ->ArgNames({"points", "cold"})
+    ->Args({65535, 0})
+    ->Args({65535, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

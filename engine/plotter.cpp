@@ -150,11 +150,15 @@ void PlotStep(HDC dc) {
 void PlotSteps(HDC dc, UINT count) {
   const ParameterSet set = parameterStore.current;
   PlotState state = plotState;
-  platform::PixelWriter pixels;
-  GetPixelWriter(dc, &pixels);
+  platform::PixelWriter pixels = GetPixelWriter(dc);
   PlottedPixel pixel{};
-  for (UINT i = 0; i < count; ++i) {
-    if (Step(state, set, pixel)) pixels.set(pixel.x, pixel.y, pixel.colour);
+  for (UINT left = count; left > 0;) {
+    const auto batch = static_cast<UINT>(pixels.begin(left));
+    for (UINT i = 0; i < batch; ++i) {
+      if (Step(state, set, pixel)) pixels.set(pixel.x, pixel.y, pixel.colour);
+    }
+    pixels.end();
+    left = static_cast<UINT>(left - batch);
   }
   plotState = state;
 }

@@ -1,12 +1,22 @@
 // Setting single pixels of a surface within a clip, each recorded as
 // changed, as SetPixel does but without a call: for a caller that sets very
-// many in a loop of its own (the plotter's tick), so that the stores and
-// their records fill the gaps that the loop's own work leaves (the square
-// root's latency) instead of following it. A device context hands one out
-// (GetPixelWriter in the Win16 API).
+// many in a loop of its own (the plotter's tick), so that the stores fill
+// the gaps that the loop's own work leaves (the square root's latency)
+// instead of following it. A device context hands one out (GetPixelWriter
+// in the Win16 API).
+//
+// A pixel costs the loop two stores: the pixel and its record, in room the
+// surface's change record hands out. The record's tiles and bounds are
+// marked afterwards, in one pass over what was written (end). With few
+// stores in flight, the pixels' cache misses overlap instead of filling the
+// store buffer, and the writer's own fields, none of a type that those
+// stores could alias, stay in registers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 #include "platform/core/geometry.h"
 #include "platform/core/pixel_format.h"
@@ -14,27 +24,73 @@
 
 namespace platform {
 
+static_assert(sizeof(ChangedPixel) == sizeof(std::uint64_t));
+
 class PixelWriter {
  public:
   // Sets nothing.
   PixelWriter() = default;
   // Pixels at (x, y) go to (x + originX, y + originY) of the surface when
   // that is inside the clip (in surface coordinates).
-  PixelWriter(Surface& surface, const Rect& clip, int originX, int originY)
-      : surface_(&surface), clip_(clip.intersected(surface.bounds())), originX_(originX), originY_(originY) {}
+  PixelWriter(Surface& surface, const Rect& clip, int originX, int originY) : surface_(&surface) {
+    const Rect inside = clip.intersected(surface.bounds());
+    if (inside.empty()) return;
+    pixels_ = surface.pixels_.get();
+    stride_ = surface.width();
+    originX_ = originX;
+    originY_ = originY;
+    left_ = inside.left;
+    top_ = inside.top;
+    right_ = inside.right;
+    bottom_ = inside.bottom;
+  }
+
+  // Room for up to `wanted` calls of set, and how many may follow before
+  // end(): at least one when wanted is not 0. Nothing else draws on the
+  // surface until end().
+  std::size_t begin(std::size_t wanted) {
+    if (pixels_ == nullptr) return wanted;  // nothing is set
+    const std::span<ChangedPixel> room = surface_->changed_.pixelRoom();
+    room_ = room.data();
+    next_ = room.data();
+    return wanted < room.size() ? wanted : room.size();
+  }
 
   // colorref as the Win16 API gives colours (0x00BBGGRR; the high byte is ignored).
   void set(int x, int y, std::uint32_t colorref) {
-    const int sx = x + originX_;
-    const int sy = y + originY_;
-    if (surface_ != nullptr && clip_.contains(sx, sy)) surface_->plot(sx, sy, ColourToPixel(colorref & 0x00FFFFFF));
+    const std::ptrdiff_t sx = x + originX_;
+    const std::ptrdiff_t sy = y + originY_;
+    if (sx < left_ || sx >= right_ || sy < top_ || sy >= bottom_) return;
+    const std::uint32_t rgb = ColourToPixel(colorref & 0x00FFFFFF);
+    pixels_[sy * stride_ + sx] = rgb;
+    // The record as one store of its eight bytes, not one a field.
+    const ChangedPixel record{static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy), rgb};
+    std::uint64_t bytes;
+    std::memcpy(&bytes, &record, sizeof bytes);
+    std::memcpy(next_++, &bytes, sizeof bytes);
+  }
+
+  // The pixels set since begin() are recorded as changed.
+  void end() {
+    if (pixels_ == nullptr) return;
+    const auto count = static_cast<std::size_t>(next_ - room_);
+    surface_->changed_.pixelsWritten(count);
+    if (count > 0) surface_->blank_ = false;
+    room_ = next_ = nullptr;
   }
 
  private:
   Surface* surface_ = nullptr;
-  Rect clip_;
-  int originX_ = 0;
-  int originY_ = 0;
+  std::uint32_t* pixels_ = nullptr;  // null: nothing is set
+  ChangedPixel* room_ = nullptr;
+  ChangedPixel* next_ = nullptr;
+  std::ptrdiff_t stride_ = 0;
+  std::ptrdiff_t originX_ = 0;
+  std::ptrdiff_t originY_ = 0;
+  std::ptrdiff_t left_ = 0;  // the clip, inside the surface
+  std::ptrdiff_t top_ = 0;
+  std::ptrdiff_t right_ = 0;
+  std::ptrdiff_t bottom_ = 0;
 };
 
 }  // namespace platform

@@ -12,6 +12,9 @@ namespace platform {
 namespace {
 
 constexpr int TILE_SIZE = 1 << ChangedArea::TILE_SHIFT;
+// Room handed to a loop that sets pixels while they are not kept: only
+// their tiles and bounds are taken from it.
+constexpr std::size_t SCRATCH_PIXELS = 4096;
 
 int TilesFor(int pixels) { return (pixels + TILE_SIZE - 1) >> ChangedArea::TILE_SHIFT; }
 
@@ -52,8 +55,14 @@ void ChangedArea::keepPoints(bool keep) {
   if (keep && empty()) restartPoints();
 }
 
+void ChangedArea::tilePoints() const {
+  for (; pointsTiled_ < points_.size(); ++pointsTiled_) markTile(points_[pointsTiled_].x, points_[pointsTiled_].y);
+}
+
 void ChangedArea::dropPoints() {
+  if (pointsComplete_) tilePoints();
   pointsComplete_ = false;
+  pointsTiled_ = 0;
   points_.clear();
   fills_.clear();
   if (!pointsKept_) points_.shrink_to_fit();
@@ -61,6 +70,7 @@ void ChangedArea::dropPoints() {
 
 void ChangedArea::restartPoints() {
   points_.clear();
+  pointsTiled_ = 0;
   fills_.clear();
   pointsComplete_ = pointsKept_;
 }
@@ -76,8 +86,9 @@ bool ChangedArea::repaints(const Rect& rect) const {
 void ChangedArea::addFill(const Rect& rect, std::uint32_t rgb) {
   const Rect r = rect.intersected({0, 0, width_, height_});
   if (r.empty()) return;
-  if (pointsComplete_ && r.intersected(bounds_) == bounds_) {
+  if (pointsComplete_ && r.intersected(bounds_) == bounds_) {  // the fill's tiles cover the pixels'
     points_.clear();
+    pointsTiled_ = 0;
     fills_.clear();
   }
   if (pointsComplete_ && fills_.size() < MAX_FILLS) {
@@ -113,9 +124,11 @@ void ChangedArea::add(const ChangedArea& other) {
     return;
   }
   if (pointsComplete_) {
-    const std::vector<ChangedPixel>* more = other.points();
+    const ChangedPixels* more = other.points();
     if (more && other.repaintsFromItsStart(bounds_)) {  // what was kept is painted over
+      tilePoints();
       points_.clear();
+      pointsTiled_ = 0;
       fills_.clear();
     }
     if (more && points_.size() + more->size() <= MAX_POINTS && fills_.size() + other.fills_.size() <= MAX_FILLS) {
@@ -128,6 +141,7 @@ void ChangedArea::add(const ChangedArea& other) {
       dropPoints();
     }
   }
+  other.tilePoints();
   bounds_ = bounds_.united(other.bounds_);
   const Rect span = tileSpan(other.bounds_);
   for (int ty = span.top; ty < span.bottom; ++ty) {
@@ -135,6 +149,48 @@ void ChangedArea::add(const ChangedArea& other) {
     std::uint8_t* to = tileRow(ty);
     for (int tx = span.left; tx < span.right; ++tx) to[tx] |= from[tx];
   }
+}
+
+std::span<ChangedPixel> ChangedArea::pixelRoom() {
+  if (pointsComplete_ && points_.size() == MAX_POINTS) dropPoints();
+  roomAt_ = pointsComplete_ ? points_.size() : 0;
+  const std::size_t end = pointsComplete_ ? MAX_POINTS : SCRATCH_PIXELS;
+  points_.resize(end);  // left as it is: the loop writes what it uses
+  return {points_.data() + roomAt_, end - roomAt_};
+}
+
+void ChangedArea::pixelsWritten(std::size_t count) {
+  const ChangedPixel* written = points_.data() + roomAt_;
+  if (count > 0) {
+    int left = written[0].x;
+    int top = written[0].y;
+    int right = left;
+    int bottom = top;
+    for (std::size_t i = 1; i < count; ++i) {
+      left = std::min<int>(left, written[i].x);
+      top = std::min<int>(top, written[i].y);
+      right = std::max<int>(right, written[i].x);
+      bottom = std::max<int>(bottom, written[i].y);
+    }
+    bounds_ = bounds_.united({left, top, right + 1, bottom + 1});
+    if (!pointsComplete_) {
+      for (std::size_t i = 0; i < count; ++i) markTile(written[i].x, written[i].y);
+    }
+  }
+  if (pointsComplete_) {
+    points_.resize(roomAt_ + count);
+  } else {
+    points_.clear();
+  }
+}
+
+void ChangedArea::take(ChangedArea& other) {
+  if (empty() && other.width_ == width_ && other.height_ == height_ && other.pointsKept_ == pointsKept_) {
+    std::swap(*this, other);  // what was here is empty and of the same kind
+    return;
+  }
+  add(other);
+  other.clear();
 }
 
 void ChangedArea::clear() {
@@ -148,6 +204,7 @@ void ChangedArea::clear() {
 std::vector<Rect> ChangedArea::rects() const {
   std::vector<Rect> rects;
   if (empty()) return rects;
+  tilePoints();
   const Rect span = tileSpan(bounds_);
   for (int ty = span.top; ty < span.bottom; ++ty) {
     const std::uint8_t* row = tileRow(ty);
@@ -233,7 +290,7 @@ void TakeChanges(Surface& surface, const Surface* shownBefore, ChangedArea& pend
   const bool known = &surface == shownBefore && parts.width() == pending.width() && parts.height() == pending.height();
   if (!known) pending.reset(surface.width(), surface.height());
   if ((known && surface.dirty()) || parts.repaintsAll()) {
-    pending.add(parts);
+    pending.take(surface.changed_);
   } else {
     pending.add(surface.bounds());
   }

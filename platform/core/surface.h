@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "platform/core/default_init_allocator.h"
 #include "platform/core/geometry.h"
 
 namespace platform {
+
+class PixelWriter;
 
 // One pixel that changed, and the colour it got.
 struct ChangedPixel {
@@ -18,6 +22,7 @@ struct ChangedPixel {
   std::int16_t y;
   std::uint32_t rgb;
 };
+using ChangedPixels = std::vector<ChangedPixel, DefaultInitAllocator<ChangedPixel>>;
 
 // A rectangle filled with one colour.
 struct ChangedFill {
@@ -45,9 +50,7 @@ class ChangedArea {
   void addFill(const Rect& rect, std::uint32_t rgb);  // a rectangle filled with one colour
   // One pixel inside the surface changed to rgb: the plotter's hot path.
   void addPixel(int x, int y, std::uint32_t rgb) {
-    if (pointsComplete_) keepPoint(x, y, rgb);
-    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * static_cast<std::size_t>(tilesX_) +
-           static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
+    if (!pointsComplete_ || !keepPoint(x, y, rgb)) markTile(x, y);
     if (bounds_.empty()) {
       bounds_ = {x, y, x + 1, y + 1};
       return;
@@ -59,7 +62,18 @@ class ChangedArea {
   }
   // Another record's changes; of another size, its bounding rectangle.
   void add(const ChangedArea& other);
+  // The same, leaving the other record cleared: moved, not copied, when
+  // nothing is pending here (each frame shown before the next is drawn).
+  void take(ChangedArea& other);
   void clear();
+
+  // Room for pixels that a loop sets one after another (PixelWriter): free
+  // entries after the kept pixels, or scratch ones when they are not kept.
+  // The loop fills them in order, then says how many with pixelsWritten,
+  // which takes their bounds (and, when they are not kept, their tiles) in
+  // one pass: the loop itself makes one record store a pixel.
+  std::span<ChangedPixel> pixelRoom();
+  void pixelsWritten(std::size_t count);
 
   bool empty() const { return bounds_.empty(); }
   Rect bounds() const { return bounds_; }
@@ -76,7 +90,7 @@ class ChangedArea {
   static constexpr std::size_t MAX_POINTS = 1u << 17;
   static constexpr std::size_t MAX_FILLS = 64;
   void keepPoints(bool keep);
-  const std::vector<ChangedPixel>* points() const { return pointsComplete_ ? &points_ : nullptr; }
+  const ChangedPixels* points() const { return pointsComplete_ ? &points_ : nullptr; }
   const std::vector<ChangedFill>& fills() const { return fills_; }
   // The kept drawing repaints all of `rect`: one of its fills covers it.
   bool repaints(const Rect& rect) const;
@@ -84,13 +98,23 @@ class ChangedArea {
   bool repaintsAll() const { return repaints({0, 0, width_, height_}); }
 
  private:
-  void keepPoint(int x, int y, std::uint32_t rgb) {
+  // False when the list is full: it is dropped, and the pixel is not kept.
+  bool keepPoint(int x, int y, std::uint32_t rgb) {
     if (points_.size() < MAX_POINTS) {
       points_.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), rgb});
-    } else {
-      dropPoints();
+      return true;
     }
+    dropPoints();
+    return false;
   }
+  void markTile(int x, int y) const {
+    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * static_cast<std::size_t>(tilesX_) +
+           static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
+  }
+  // The tiles of the kept pixels, marked only when the tiles are read or
+  // the pixels dropped: a display that draws the kept pixels never needs
+  // them, and the plotter's loop is spared a store a pixel.
+  void tilePoints() const;
   void dropPoints();
   void restartPoints();
   // The kept drawing begins with a fill that covers `rect`.
@@ -111,12 +135,14 @@ class ChangedArea {
   int height_ = 0;
   int tilesX_ = 0;
   int tilesY_ = 0;
-  std::vector<std::uint8_t> tiles_;  // 1: the tile changed
+  mutable std::vector<std::uint8_t> tiles_;  // 1: the tile changed (the kept pixels' only from pointsTiled_ on)
+  mutable std::size_t pointsTiled_ = 0;      // the kept pixels before this one have their tiles marked
   Rect bounds_;
   bool pointsKept_ = false;      // asked for
   bool pointsComplete_ = false;  // points_ holds every change since the last clear
-  std::vector<ChangedPixel> points_;
+  ChangedPixels points_;
   std::vector<ChangedFill> fills_;
+  std::size_t roomAt_ = 0;  // where the room handed out begins in points_
 };
 
 // The pixels live in memory the system hands out zeroed and maps only
@@ -183,6 +209,9 @@ class Surface {
   void keepChangedPoints(bool keep) { changed_.keepPoints(keep); }
 
  private:
+  friend class PixelWriter;  // sets pixels and fills their records in a loop of its own
+  friend void TakeChanges(Surface& surface, const Surface* shownBefore, ChangedArea& pending);
+
   struct FreePixels {
     void operator()(std::uint32_t* pixels) const;
   };

@@ -31,14 +31,10 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
   return set;
 }
 
-BOOL GetPixelWriter(HDC dc, platform::PixelWriter* writer) {
+platform::PixelWriter GetPixelWriter(HDC dc) {
   DeviceContext* context = FindDeviceContext(dc);
-  if (context == nullptr || context->surface == nullptr) {
-    *writer = {};
-    return FALSE;
-  }
-  *writer = platform::PixelWriter(*context->surface, context->clip, context->originX, context->originY);
-  return TRUE;
+  if (context == nullptr || context->surface == nullptr) return {};
+  return platform::PixelWriter(*context->surface, context->clip, context->originX, context->originY);
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {

@@ -21,12 +21,13 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 
 // Not in Windows: SetPixel's work without a call, for a program that plots
 // thousands of points a tick in a loop of its own, with the device context
-// looked up and its clip taken once (platform/core/pixel_writer.h). FALSE,
-// and a writer that sets nothing, on a bad device context.
+// looked up and its clip taken once (platform/core/pixel_writer.h); a
+// writer that sets nothing on a bad device context. Returned by value, so
+// that the caller's loop keeps it in registers.
 namespace platform {
 class PixelWriter;
 }
-BOOL GetPixelWriter(HDC dc, platform::PixelWriter* writer);
+platform::PixelWriter GetPixelWriter(HDC dc);
 COLORREF GetPixel(HDC dc, int x, int y);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 HGDIOBJ GetStockObject(int object);

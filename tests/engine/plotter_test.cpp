@@ -258,6 +258,8 @@ struct BatchCase {
   platform::Rect clip;  // the device context's, in surface coordinates
   int origin;           // client (0, 0) at (origin, origin) of the surface
   UINT count;
+  UINT ticks = 1;              // calls of `count` steps, with nothing shown between them
+  bool pixelsDropped = false;  // more pixels than the record keeps one by one
 };
 
 void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
@@ -277,7 +279,7 @@ class PlotStepsTest : public testing::TestWithParam<BatchCase> {
     surface.keepChangedPoints(true);
     surface.clearDirty();
     const HDC dc = platform::CreateDeviceContext({&surface, 0, c.origin, c.origin, c.clip});
-    draw(dc, c.count);
+    for (UINT tick = 0; tick < c.ticks; ++tick) draw(dc, c.count);
     platform::DestroyDeviceContext(dc);
     after = plotState;
     return surface;
@@ -294,14 +296,17 @@ TEST_P(PlotStepsTest, DrawsWhatAsManyPlotStepsDraw) {
       one);
   const platform::Surface byBatch = Draw(PlotSteps, batched);
 
-  const std::vector<platform::ChangedPixel>* expected = bySteps.changedArea().points();
-  const std::vector<platform::ChangedPixel>* got = byBatch.changedArea().points();
-  ASSERT_TRUE(expected && got);
-  ASSERT_EQ(got->size(), expected->size());
-  for (std::size_t i = 0; i < expected->size(); ++i) {
-    EXPECT_EQ((*got)[i].x, (*expected)[i].x) << i;
-    EXPECT_EQ((*got)[i].y, (*expected)[i].y) << i;
-    EXPECT_EQ((*got)[i].rgb, (*expected)[i].rgb) << i;
+  const platform::ChangedPixels* expected = bySteps.changedArea().points();
+  const platform::ChangedPixels* got = byBatch.changedArea().points();
+  ASSERT_EQ(expected == nullptr, GetParam().pixelsDropped);
+  ASSERT_EQ(got == nullptr, GetParam().pixelsDropped);
+  if (expected && got) {
+    ASSERT_EQ(got->size(), expected->size());
+    for (std::size_t i = 0; i < expected->size(); ++i) {
+      EXPECT_EQ((*got)[i].x, (*expected)[i].x) << i;
+      EXPECT_EQ((*got)[i].y, (*expected)[i].y) << i;
+      EXPECT_EQ((*got)[i].rgb, (*expected)[i].rgb) << i;
+    }
   }
   EXPECT_EQ(byBatch.dirtyRect(), bySteps.dirtyRect());
   EXPECT_EQ(byBatch.dirtyRects(), bySteps.dirtyRects());
@@ -329,7 +334,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "ClippedByTheDeviceContext", FIRST_SET, {0, 0, WIDTH, HEIGHT}, {200, 100, 400, 300}, 0, 5000},
                     BatchCase{"AnOriginInsideTheSurface", FIRST_SET, {0, 0, 400, 300}, {30, 30, 430, 330}, 30, 5000},
                     BatchCase{"AnOrbitThatOverflows", {40.0, 1e200, 1e200, 0.0}, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 600},
-                    BatchCase{"AllPointsKept", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 65535}),
+                    BatchCase{"AllPointsKept", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 65535},
+                    BatchCase{"TwoTicksKept", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 65535, 2},
+                    // the record runs out in the middle of a tick: the rest is kept as tiles
+                    BatchCase{"TicksBeyondTheKeptPixels", FIRST_SET, {0, 0, WIDTH, HEIGHT}, WHOLE, 0, 65535, 3, true}),
     [](const testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

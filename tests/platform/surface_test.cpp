@@ -4,7 +4,11 @@
 
 #include <ostream>
 #include <random>
+#include <string>
 #include <vector>
+
+#include "platform/core/pixel_format.h"
+#include "platform/core/pixel_writer.h"
 
 namespace platform {
 
@@ -264,7 +268,7 @@ TEST(SurfaceChangedDrawing, PixelsAndFillsAreKeptInTheirOrder) {
   s.fill({0, 0, 32, 48}, 0x000000);
   s.setPixel(3, 4, 0x222222);
   s.setPixel(3, 4, 0x333333);  // drawn over: both, in order
-  const std::vector<ChangedPixel>* points = s.changedArea().points();
+  const ChangedPixels* points = s.changedArea().points();
   ASSERT_NE(points, nullptr);
   ASSERT_EQ(points->size(), 3u);
   EXPECT_EQ((*points)[0].rgb, 0x111111u);
@@ -373,6 +377,147 @@ TEST(SurfaceChangedDrawing, MergedAreasKeepTheDrawingOfBoth) {
   notKept.reset(32, 32);
   notKept.add(s.changedArea());
   EXPECT_EQ(notKept.points(), nullptr);  // only an area that asks keeps them
+}
+
+// Pixels set through a PixelWriter, as a plotter sets them: in batches of
+// the room the record hands out.
+void WriteAll(PixelWriter& writer, const std::vector<ChangedPixel>& pixels) {
+  std::size_t next = 0;
+  while (next < pixels.size()) {
+    const std::size_t batch = writer.begin(pixels.size() - next);
+    ASSERT_GT(batch, 0u);
+    for (std::size_t i = 0; i < batch; ++i, ++next) writer.set(pixels[next].x, pixels[next].y, pixels[next].rgb);
+    writer.end();
+  }
+}
+
+// Scattered pixels over a 1024 x 1024 surface, in colorref order (0x00BBGGRR).
+std::vector<ChangedPixel> Scattered(std::size_t count) {
+  std::vector<ChangedPixel> pixels;
+  std::uint32_t seed = 12345;
+  for (std::size_t i = 0; i < count; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    pixels.push_back({static_cast<std::int16_t>(seed >> 22), static_cast<std::int16_t>((seed >> 12) & 1023),
+                      0x010203u + static_cast<std::uint32_t>(i & 0xFF)});
+  }
+  return pixels;
+}
+
+// Whether the record keeps the pixels one by one or not, and whether they
+// come through setPixel or a PixelWriter, the surface ends the same and
+// reports the same changed tiles: the kept pixels' tiles are marked only
+// when asked for, or when the list is dropped.
+struct WriteCase {
+  const char* name;
+  std::size_t count;
+  bool keep;
+  bool writer;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class SurfaceWrites : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(SurfaceWrites, GiveTheSamePixelsAndTilesAsSetPixelOnARecordThatKeepsNone) {
+  const WriteCase& c = GetParam();
+  const std::vector<ChangedPixel> pixels = Scattered(c.count);
+  Surface expected = Clean(1024, 1024);
+  for (const ChangedPixel& p : pixels) expected.setPixel(p.x, p.y, ColourToPixel(p.rgb));
+
+  Surface got = c.keep ? KeepingDrawing(1024, 1024) : Clean(1024, 1024);
+  if (c.writer) {
+    PixelWriter writer(got, got.bounds(), 0, 0);
+    WriteAll(writer, pixels);
+  } else {
+    for (const ChangedPixel& p : pixels) got.setPixel(p.x, p.y, ColourToPixel(p.rgb));
+  }
+  EXPECT_EQ(got.dirtyRect(), expected.dirtyRect());
+  EXPECT_EQ(got.dirtyRects(), expected.dirtyRects());
+  EXPECT_FALSE(got.blank());
+  for (const ChangedPixel& p : pixels) ASSERT_EQ(got.pixel(p.x, p.y), expected.pixel(p.x, p.y));
+  const bool kept = c.keep && c.count <= ChangedArea::MAX_POINTS;
+  ASSERT_EQ(got.changedArea().points() != nullptr, kept);
+  if (kept) {
+    const ChangedPixels& record = *got.changedArea().points();
+    ASSERT_EQ(record.size(), pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      ASSERT_EQ(record[i].x, pixels[i].x);
+      ASSERT_EQ(record[i].rgb, ColourToPixel(pixels[i].rgb));
+    }
+  }
+  got.markDirty({0, 0, 1, 1});  // drops the list: its pixels' tiles stay marked
+  expected.markDirty({0, 0, 1, 1});
+  EXPECT_EQ(got.dirtyRects(), expected.dirtyRects());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SurfaceWrites,
+                         testing::Values(WriteCase{"FewKept", 40, true, false},
+                                         WriteCase{"FewKeptByWriter", 40, true, true},
+                                         WriteCase{"FewNotKeptByWriter", 40, false, true},
+                                         WriteCase{"MoreThanKept", ChangedArea::MAX_POINTS + 5, true, false},
+                                         WriteCase{"MoreThanKeptByWriter", ChangedArea::MAX_POINTS + 5, true, true},
+                                         WriteCase{"ManyNotKeptByWriter", 20000, false, true}),
+                         [](const testing::TestParamInfo<WriteCase>& test) { return std::string(test.param.name); });
+
+TEST(PixelWriter, SetsOnlyInsideItsClipAtItsOrigin) {
+  Surface s = KeepingDrawing(64, 48);
+  PixelWriter writer(s, {10, 10, 20, 20}, 5, 5);
+  ASSERT_EQ(writer.begin(4), 4u);
+  writer.set(5, 5, 0x0000FF);    // (10, 10): inside
+  writer.set(4, 5, 0x0000FF);    // (9, 10): left of the clip
+  writer.set(14, 14, 0x00FF00);  // (19, 19): inside
+  writer.set(15, 14, 0x00FF00);  // (20, 19): right of the clip
+  writer.end();
+  EXPECT_EQ(s.pixel(10, 10), 0xFF0000u);  // colorref red as a pixel
+  EXPECT_EQ(s.pixel(9, 10), 0u);
+  EXPECT_EQ(s.pixel(19, 19), 0x00FF00u);
+  ASSERT_NE(s.changedArea().points(), nullptr);
+  EXPECT_EQ(s.changedArea().points()->size(), 2u);
+  EXPECT_EQ(s.dirtyRect(), (Rect{10, 10, 20, 20}));
+
+  Surface untouched = Clean(8, 8);
+  PixelWriter outside(untouched, {20, 20, 30, 30}, 0, 0);  // a clip off the surface sets nothing
+  ASSERT_EQ(outside.begin(3), 3u);
+  outside.set(25, 25, 0xFFFFFF);
+  outside.end();
+  EXPECT_TRUE(untouched.blank());
+  EXPECT_FALSE(untouched.dirty());
+  PixelWriter none;  // nor does a writer of no surface
+  ASSERT_EQ(none.begin(2), 2u);
+  none.set(0, 0, 0xFFFFFF);
+  none.end();
+}
+
+// A frame shown before the next is drawn moves the record instead of
+// copying it; one still pending takes the next frame's changes after its own.
+TEST(SurfaceChangedDrawing, TakenChangesMoveToAnEmptyRecordAndJoinAPendingOne) {
+  Surface s = KeepingDrawing(64, 48);
+  ChangedArea pending;
+  pending.reset(64, 48);
+  pending.keepPoints(true);
+  s.setPixel(1, 2, 0x111111);
+  TakeChanges(s, &s, pending);
+  EXPECT_FALSE(s.dirty());
+  ASSERT_NE(s.changedArea().points(), nullptr);
+  EXPECT_TRUE(s.changedArea().points()->empty());
+  ASSERT_NE(pending.points(), nullptr);
+  ASSERT_EQ(pending.points()->size(), 1u);
+
+  s.setPixel(40, 30, 0x222222);
+  TakeChanges(s, &s, pending);
+  ASSERT_NE(pending.points(), nullptr);
+  ASSERT_EQ(pending.points()->size(), 2u);
+  EXPECT_EQ((*pending.points())[1].rgb, 0x222222u);
+  EXPECT_EQ(pending.bounds(), (Rect{1, 2, 41, 31}));
+  EXPECT_EQ(pending.rects().size(), 2u);  // the two pixels' tiles
+  EXPECT_FALSE(s.dirty());
+
+  pending.clear();
+  s.setPixel(3, 3, 0x333333);
+  TakeChanges(s, &s, pending);
+  ASSERT_NE(pending.points(), nullptr);
+  EXPECT_EQ(pending.points()->size(), 1u);
+  EXPECT_EQ(pending.rects(), (std::vector<Rect>{{3, 3, 4, 4}}));
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ void WaylandCanvas::damage(const ChangedArea& changes, bool whole) {
     wl_surface_damage_buffer(surface_, 0, 0, width_, height_);
     return;
   }
-  const std::vector<ChangedPixel>* points = changes.points();
+  const ChangedPixels* points = changes.points();
   if (points != nullptr && points->size() <= MAX_DAMAGED_POINTS) {
     for (const ChangedFill& fill : changes.fills()) {
       wl_surface_damage_buffer(surface_, fill.rect.left, fill.rect.top, fill.rect.width(), fill.rect.height());

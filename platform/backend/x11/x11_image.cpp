@@ -98,8 +98,7 @@ bool X11Image::putMostlyOneColour(Drawable target, GC gc, const Surface& surface
 
 // Runs of points of one colour, one request each: the plotter changes its
 // colour every few thousand points.
-void X11Image::putDrawing(Drawable target, GC gc, const std::vector<ChangedFill>& fills,
-                          const std::vector<ChangedPixel>& points) {
+void X11Image::putDrawing(Drawable target, GC gc, const std::vector<ChangedFill>& fills, const ChangedPixels& points) {
   std::size_t sent = 0;
   for (const ChangedFill& fill : fills) {
     const std::size_t upTo = std::min(fill.beforePixel, points.size());

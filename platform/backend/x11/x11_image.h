@@ -29,8 +29,7 @@ class X11Image {
   // The parts are cut to the surface; an empty list sends nothing.
   void put(Drawable target, GC gc, const Surface& surface, const std::vector<Rect>& parts);
   // Fills and single pixels, in their order.
-  void putDrawing(Drawable target, GC gc, const std::vector<ChangedFill>& fills,
-                  const std::vector<ChangedPixel>& points);
+  void putDrawing(Drawable target, GC gc, const std::vector<ChangedFill>& fills, const ChangedPixels& points);
 
  private:
   void putPoints(Drawable target, GC gc, const ChangedPixel* begin, const ChangedPixel* end);

@@ -237,7 +237,7 @@ void X11Window::markChanged(Surface& surface) {
 
 void X11Window::showFrame() {
   if (!surface_) return;
-  const std::vector<ChangedPixel>* points = changed_.points();
+  const ChangedPixels* points = changed_.points();
   if (points && (exposed_.empty() || changed_.repaints(exposed_))) {
     image_.putDrawing(window_, gc_, changed_.fills(), *points);
   } else {
