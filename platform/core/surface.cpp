@@ -159,7 +159,7 @@ std::span<ChangedPixel> ChangedArea::pixelRoom() {
   return {points_.data() + roomAt_, end - roomAt_};
 }
 
-void ChangedArea::pixelsWritten(std::size_t count) {
+void ChangedArea::pixelsWritten(std::size_t count, TileMap* inked) {
   const ChangedPixel* written = points_.data() + roomAt_;
   if (count > 0) {
     int left = written[0].x;
@@ -171,6 +171,9 @@ void ChangedArea::pixelsWritten(std::size_t count) {
       top = std::min<int>(top, written[i].y);
       right = std::max<int>(right, written[i].x);
       bottom = std::max<int>(bottom, written[i].y);
+    }
+    if (inked != nullptr) {
+      for (std::size_t i = 0; i < count; ++i) inked->set(written[i].x, written[i].y);
     }
     bounds_ = bounds_.united({left, top, right + 1, bottom + 1});
     if (!pointsComplete_) {
@@ -232,7 +235,12 @@ void Surface::FreePixels::operator()(std::uint32_t* pixels) const { std::free(pi
 Surface::Surface(int width, int height, std::uint32_t fill) { resize(width, height, fill); }
 
 Surface::Surface(const Surface& other)
-    : width_(other.width_), height_(other.height_), blank_(other.blank_), changed_(other.changed_) {
+    : width_(other.width_),
+      height_(other.height_),
+      blank_(other.blank_),
+      inked_(other.inked_),
+      inkKnown_(other.inkKnown_),
+      changed_(other.changed_) {
   if (other.pixels_ == nullptr) return;
   pixels_.reset(static_cast<std::uint32_t*>(std::calloc(pixelCount(), sizeof(std::uint32_t))));
   if (pixels_ == nullptr) throw std::bad_alloc();
@@ -252,6 +260,8 @@ void Surface::resize(int width, int height, std::uint32_t fill) {
       static_cast<std::uint32_t*>(std::calloc(std::max<std::size_t>(pixelCount(), 1), sizeof(std::uint32_t))));
   if (pixels_ == nullptr) throw std::bad_alloc();
   blank_ = true;
+  inked_.reset(width_, height_, fill != 0);
+  inkKnown_ = true;
   if (fill != 0) {
     std::fill(pixels_.get(), pixels_.get() + pixelCount(), fill);
     blank_ = false;
@@ -279,10 +289,24 @@ std::uint32_t Surface::pixel(int x, int y) const {
 void Surface::fill(const Rect& rect, std::uint32_t rgb) {
   const Rect r = rect.intersected(bounds());
   if (r.empty()) return;
-  if (!blank_ || rgb != 0) {
-    for (int y = r.top; y < r.bottom; ++y) std::fill(row(y) + r.left, row(y) + r.right, rgb);
+  const bool allBlack = rgb == 0 && r == bounds();
+  if (allBlack && inkKnown_) {
+    for (const Rect& run : inked_.runs()) fillPixels(run, 0);
+  } else if (!blank_ || rgb != 0) {
+    fillPixels(r, rgb);
+  }
+  if (allBlack) {
+    inked_.clearAll();
+    inkKnown_ = true;
+  } else if (rgb != 0) {
+    inked_.set(r);
   }
   changed_.addFill(r, rgb);
+}
+
+void Surface::fillPixels(const Rect& r, std::uint32_t rgb) {
+  blank_ = false;
+  for (int y = r.top; y < r.bottom; ++y) std::fill(pixelRow(y) + r.left, pixelRow(y) + r.right, rgb);
 }
 
 void TakeChanges(Surface& surface, const Surface* shownBefore, ChangedArea& pending) {

@@ -11,6 +11,7 @@
 
 #include "platform/core/default_init_allocator.h"
 #include "platform/core/geometry.h"
+#include "platform/core/tile_map.h"
 
 namespace platform {
 
@@ -72,8 +73,9 @@ class ChangedArea {
   // The loop fills them in order, then says how many with pixelsWritten,
   // which takes their bounds (and, when they are not kept, their tiles) in
   // one pass: the loop itself makes one record store a pixel.
+  // `inked`, when given, gets their tiles set as well.
   std::span<ChangedPixel> pixelRoom();
-  void pixelsWritten(std::size_t count);
+  void pixelsWritten(std::size_t count, TileMap* inked);
 
   bool empty() const { return bounds_.empty(); }
   Rect bounds() const { return bounds_; }
@@ -162,9 +164,11 @@ class Surface {
   int height() const { return height_; }
   Rect bounds() const { return {0, 0, width_, height_}; }
 
-  // Unchecked access: callers clip first.
+  // Unchecked access: callers clip first. Writing through these pointers
+  // makes the next clear to black write every pixel.
   std::uint32_t* row(int y) {
     blank_ = false;
+    inkKnown_ = false;
     return pixelRow(y);
   }
   const std::uint32_t* row(int y) const {
@@ -172,6 +176,7 @@ class Surface {
   }
   std::uint32_t* data() {
     blank_ = false;
+    inkKnown_ = false;
     return pixels_.get();
   }
   const std::uint32_t* data() const { return pixels_.get(); }
@@ -182,7 +187,9 @@ class Surface {
   // hot path. The colour is recorded as given, not read back from memory
   // that a scattered store has only just begun to fetch.
   void plot(int x, int y, std::uint32_t rgb) {
-    row(y)[x] = rgb;
+    blank_ = false;
+    pixelRow(y)[x] = rgb;
+    inked_.set(x, y);
     changed_.addPixel(x, y, rgb);
   }
   std::uint32_t pixel(int x, int y) const;
@@ -192,13 +199,19 @@ class Surface {
   // later takes no page faults: a program does it when a moment's pause
   // costs nothing (after its first frame), not while it draws.
   void touchMemory();
+  // A fill of all of it with black writes only the tiles drawn on since it
+  // was last all black (when every change since came through plot, fill
+  // or a PixelWriter): a pattern's points touch about half of them.
   void fill(const Rect& rect, std::uint32_t rgb);
   // The whole surface counts as changed afterwards.
   void resize(int width, int height, std::uint32_t fill = 0);
 
   void markDirty(const Rect& rect) { changed_.add(rect); }
   // One pixel inside the surface changed: the cheap form for SetPixel.
-  void markPixelDirty(int x, int y) { changed_.addPixel(x, y, row(y)[x]); }
+  void markPixelDirty(int x, int y) {
+    inked_.set(x, y);
+    changed_.addPixel(x, y, pixelRow(y)[x]);
+  }
   bool dirty() const { return !changed_.empty(); }
   // The changed part as one rectangle, and as a few.
   Rect dirtyRect() const { return changed_.bounds(); }
@@ -215,6 +228,7 @@ class Surface {
   struct FreePixels {
     void operator()(std::uint32_t* pixels) const;
   };
+  void fillPixels(const Rect& r, std::uint32_t rgb);  // inside the surface
   std::uint32_t* pixelRow(int y) {
     return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
   }
@@ -223,7 +237,9 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   std::unique_ptr<std::uint32_t[], FreePixels> pixels_;
-  bool blank_ = true;  // every pixel 0, and none written since the memory was handed out
+  bool blank_ = true;     // every pixel 0, and none written since the memory was handed out
+  TileMap inked_;         // tiles drawn on since the surface was last all black
+  bool inkKnown_ = true;  // false: pixels were written where inked_ does not see them
   ChangedArea changed_;
 };
 

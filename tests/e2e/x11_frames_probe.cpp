@@ -3,7 +3,8 @@
 // Xlib backend's image sender, and checks that the window on the X server
 // then holds exactly the surface's pixels. The frames set many pixels more
 // than once in other colours, among fills, and some are sent after the
-// surface was drawn on again.
+// surface was drawn on again. A clear to black fills only the tiles drawn
+// on since the last one, and those the server lost.
 //
 //   x11_frames_probe      0 when every frame matched, 1 when one did not
 #include <X11/Xlib.h>
@@ -24,9 +25,12 @@ namespace {
 
 constexpr int WIDTH = 96;
 constexpr int HEIGHT = 64;
+constexpr int DRAWN_WIDTH = 64;  // the points' columns: the tiles right of them are never drawn on
 constexpr int FRAMES = 8;
 constexpr int POINTS_PER_FRAME = 6000;  // about one a pixel: many land on a pixel set before
 constexpr int COLOUR_RUN = 97;          // points of one colour, then the next
+constexpr int LOST_FRAME = 6;           // a pattern's start, whose clear must cover what the server lost
+constexpr platform::Rect LOST{70, 40, 90, 60};
 constexpr std::uint32_t COLOURS[] = {0x0000F8, 0x00F800, 0xF80000, 0xF8F8F8, 0x808000};
 
 struct Lcg {
@@ -44,7 +48,7 @@ void DrawPoints(platform::Surface& surface, int first, int count, int frame, Lcg
     const std::size_t batch = writer.begin(static_cast<std::size_t>(first + count - drawn));
     for (std::size_t i = 0; i < batch; ++i, ++drawn) {
       const auto colour = static_cast<std::size_t>(drawn / COLOUR_RUN + frame) % std::size(COLOURS);
-      writer.set(random.next(WIDTH), random.next(HEIGHT), COLOURS[colour]);
+      writer.set(random.next(DRAWN_WIDTH), random.next(HEIGHT), COLOURS[colour]);
     }
     writer.end();
   }
@@ -102,12 +106,18 @@ int main() {
     DrawFrame(surface, frame, random);
     platform::TakeChanges(surface, shownBefore, pending);
     shownBefore = &surface;
+    if (frame == LOST_FRAME) {  // another client's drawing where nothing was drawn, then lost by the server
+      XSetForeground(d, gc, 0xFFFFFF);
+      XFillRectangle(d, window, gc, LOST.left, LOST.top, static_cast<unsigned>(LOST.width()),
+                     static_cast<unsigned>(LOST.height()));
+      sender.lost(LOST);
+    }
     const platform::ChangedPixels* points = pending.points();
     const bool drawnOnAgain = frame % 4 == 2;  // the next frame begun before this one went out
     platform::Surface sentFrom = surface;
     if (drawnOnAgain) surface.setPixel(0, 0, 0x123456);
     if (points != nullptr) {
-      sender.putDrawing(window, gc, pending.fills(), *points);
+      sender.putDrawing(window, gc, pending);
       ++sentAsDrawing;
     } else {  // the first frame: the surface was drawn on before its changes were kept as drawing
       sender.put(window, gc, sentFrom, pending.rects());

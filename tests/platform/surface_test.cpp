@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/pixel_format.h"
 #include "platform/core/pixel_writer.h"
+#include "platform/core/tile_map.h"
 
 namespace platform {
 
@@ -518,6 +521,57 @@ TEST(SurfaceChangedDrawing, TakenChangesMoveToAnEmptyRecordAndJoinAPendingOne) {
   ASSERT_NE(pending.points(), nullptr);
   EXPECT_EQ(pending.points()->size(), 1u);
   EXPECT_EQ(pending.rects(), (std::vector<Rect>{{3, 3, 4, 4}}));
+}
+
+// A clear to black writes only the tiles drawn on since the last one, but
+// leaves no pixel of any drawing behind, whichever way it was drawn.
+TEST(Surface, AClearToBlackLeavesNothingOfAnyDrawing) {
+  const std::vector<std::pair<const char*, std::function<void(Surface&)>>> drawings = {
+      {"setPixel", [](Surface& s) { s.setPixel(300, 7, 0x0000FF); }},
+      {"PixelWriter",
+       [](Surface& s) {
+         PixelWriter writer(s, s.bounds(), 0, 0);
+         ASSERT_EQ(writer.begin(2), 2u);
+         writer.set(17, 200, 0x00FF00);
+         writer.set(319, 239, 0xFF0000);
+         writer.end();
+       }},
+      {"fill",
+       [](Surface& s) {
+         s.fill({40, 40, 90, 41}, 0x808080);
+       }},
+      {"rows", [](Surface& s) { s.row(100)[5] = 0xFFFFFF; }},  // unseen by the tiles: the clear writes all
+      {"markPixelDirty",
+       [](Surface& s) {
+         s.row(50)[60] = 0x123456;
+         s.markPixelDirty(60, 50);
+       }},
+  };
+  for (const auto& [name, draw] : drawings) {
+    Surface s = Clean(320, 240);
+    s.setPixel(1, 1, 0xFFFFFF);
+    s.fill(s.bounds(), 0);  // all black: the tiles start again from none
+    draw(s);
+    s.fill(s.bounds(), 0);
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x) ASSERT_EQ(s.pixel(x, y), 0u) << name << " at " << x << "," << y;
+  }
+}
+
+TEST(TileMap, GivesTheRunsOfSetTilesRowByRowCutToTheSurface) {
+  TileMap map;
+  map.reset(40, 20, false);  // 3 x 2 tiles, the last column and row partial
+  EXPECT_TRUE(map.runs().empty());
+  map.set(0, 0);
+  map.set(20, 3);
+  map.set(39, 19);
+  EXPECT_EQ(map.runs(), (std::vector<Rect>{{0, 0, 32, 16}, {32, 16, 40, 20}}));
+  map.set({5, 17, 6, 18});
+  EXPECT_EQ(map.runs(), (std::vector<Rect>{{0, 0, 32, 16}, {0, 16, 16, 20}, {32, 16, 40, 20}}));
+  map.clearAll();
+  EXPECT_TRUE(map.runs().empty());
+  map.reset(40, 20, true);
+  EXPECT_EQ(map.runs(), (std::vector<Rect>{{0, 0, 40, 16}, {0, 16, 40, 20}}));
 }
 
 }  // namespace

@@ -65,12 +65,19 @@ X11Image::X11Image(X11Display& display, Visual* visual, int depth)
 
 X11Image::~X11Image() { releaseShared(); }
 
+void X11Image::fit(int width, int height) {
+  if (shown_.width() != width || shown_.height() != height) shown_.reset(width, height, true);
+}
+
 void X11Image::put(Drawable target, GC gc, const Surface& surface, const std::vector<Rect>& parts) {
+  fit(surface.width(), surface.height());
   std::vector<Rect> cut;
   cut.reserve(parts.size());
   for (const Rect& part : parts) {
     Rect inside = part.intersected(surface.bounds());
-    if (!inside.empty()) cut.push_back(inside);
+    if (inside.empty()) continue;
+    shown_.set(inside);
+    cut.push_back(inside);
   }
   std::erase_if(cut, [&](const Rect& part) { return putMostlyOneColour(target, gc, surface, part); });
   if (cut.empty()) return;
@@ -98,18 +105,42 @@ bool X11Image::putMostlyOneColour(Drawable target, GC gc, const Surface& surface
 
 // Runs of points of one colour, one request each: the plotter changes its
 // colour every few thousand points.
-void X11Image::putDrawing(Drawable target, GC gc, const std::vector<ChangedFill>& fills, const ChangedPixels& points) {
+void X11Image::putDrawing(Drawable target, GC gc, const ChangedArea& changes) {
+  fit(changes.width(), changes.height());
+  const std::vector<ChangedFill>& fills = changes.fills();
+  const ChangedPixels& points = *changes.points();
   std::size_t sent = 0;
   for (const ChangedFill& fill : fills) {
     const std::size_t upTo = std::min(fill.beforePixel, points.size());
     if (upTo > sent) putPoints(target, gc, points.data() + sent, points.data() + upTo);
     sent = std::max(sent, upTo);
-    putFill(target, gc, fill.rect, fill.rgb);
+    if (fill.rgb == 0 && fill.rect == Rect{0, 0, shown_.width(), shown_.height()}) {
+      putBlackOverShown(target, gc);
+    } else {
+      putFill(target, gc, fill.rect, fill.rgb);
+    }
   }
   putPoints(target, gc, points.data() + sent, points.data() + points.size());
 }
 
+// One request for the runs of tiles that were drawn on: the server's fill
+// of the whole screen was most of its work at a pattern's start.
+void X11Image::putBlackOverShown(Drawable target, GC gc) {
+  const std::vector<Rect> runs = shown_.runs();
+  shown_.clearAll();
+  if (runs.empty()) return;
+  std::vector<XRectangle> rectangles;
+  rectangles.reserve(runs.size());
+  for (const Rect& run : runs) {
+    rectangles.push_back({static_cast<short>(run.left), static_cast<short>(run.top),
+                          static_cast<unsigned short>(run.width()), static_cast<unsigned short>(run.height())});
+  }
+  XSetForeground(display_.get(), gc, 0);
+  XFillRectangles(display_.get(), target, gc, rectangles.data(), static_cast<int>(rectangles.size()));
+}
+
 void X11Image::putFill(Drawable target, GC gc, const Rect& rect, std::uint32_t rgb) {
+  if (rgb != 0) shown_.set(rect);
   XSetForeground(display_.get(), gc, rgb);
   XFillRectangle(display_.get(), target, gc, rect.left, rect.top, static_cast<unsigned>(rect.width()),
                  static_cast<unsigned>(rect.height()));
@@ -126,6 +157,7 @@ void X11Image::putPoints(Drawable target, GC gc, const ChangedPixel* begin, cons
     for (; begin != end && begin->rgb == colour; ++begin, ++out) {
       out->x = begin->x;
       out->y = begin->y;
+      shown_.set(begin->x, begin->y);
     }
     XSetForeground(display_.get(), gc, colour);
     XDrawPoints(display_.get(), target, gc, points_.data(), static_cast<int>(out - points_.data()), CoordModeOrigin);

@@ -1,7 +1,8 @@
 // Sends a surface's changed parts to an X drawable, each the cheapest way:
 // pixels changed one by one as points (XDrawPoints, a request per colour
-// run), fills as fills, a rectangle of mostly one colour as a fill and
-// points, other rectangles as images,
+// run), fills as fills (a black one of the whole window only over the tiles
+// that were drawn on since it was last black), a rectangle of mostly one
+// colour as a fill and points, other rectangles as images,
 // through MIT-SHM where the server has it (the rectangles are copied into a
 // segment shared with the server, which reads them from there), otherwise
 // with XPutImage from the surface's own pixels. Nothing waits for the
@@ -16,6 +17,7 @@
 #include "platform/backend/x11/x11_display.h"
 #include "platform/core/geometry.h"
 #include "platform/core/surface.h"
+#include "platform/core/tile_map.h"
 
 namespace platform {
 
@@ -26,14 +28,23 @@ class X11Image {
   X11Image& operator=(const X11Image&) = delete;
   ~X11Image();
 
+  // The window's size; what it shows is not known until drawn.
+  void fit(int width, int height);
+  // The server lost what the window showed there (an exposure): it may
+  // show anything until it is drawn again.
+  void lost(const Rect& area) { shown_.set(area); }
   // The parts are cut to the surface; an empty list sends nothing.
   void put(Drawable target, GC gc, const Surface& surface, const std::vector<Rect>& parts);
-  // Fills and single pixels, in their order.
-  void putDrawing(Drawable target, GC gc, const std::vector<ChangedFill>& fills, const ChangedPixels& points);
+  // Fills and single pixels, in their order. A black fill of the whole
+  // window fills only the tiles sent something other than black since it
+  // was last all black.
+  // `changes` keeps its drawing (points() is not null) and has the window's size.
+  void putDrawing(Drawable target, GC gc, const ChangedArea& changes);
 
  private:
   void putPoints(Drawable target, GC gc, const ChangedPixel* begin, const ChangedPixel* end);
   void putFill(Drawable target, GC gc, const Rect& rect, std::uint32_t rgb);
+  void putBlackOverShown(Drawable target, GC gc);
   bool putMostlyOneColour(Drawable target, GC gc, const Surface& surface, const Rect& part);
   bool fitShared(int width, int height);
   void releaseShared();
@@ -46,6 +57,7 @@ class X11Image {
   XImage* shared_ = nullptr;  // the segment's image, of the surface's size
   XShmSegmentInfo segment_{};
   std::vector<XPoint> points_;  // one run of points, as sent
+  TileMap shown_;               // tiles of the window that may show other than black
 };
 
 }  // namespace platform

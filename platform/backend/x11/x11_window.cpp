@@ -237,9 +237,11 @@ void X11Window::markChanged(Surface& surface) {
 
 void X11Window::showFrame() {
   if (!surface_) return;
+  image_.fit(surface_->width(), surface_->height());
+  image_.lost(exposed_);
   const ChangedPixels* points = changed_.points();
   if (points && (exposed_.empty() || changed_.repaints(exposed_))) {
-    image_.putDrawing(window_, gc_, changed_.fills(), *points);
+    image_.putDrawing(window_, gc_, changed_);
   } else {
     std::vector<Rect> parts = changed_.rects();
     const bool exposedIsSent = std::any_of(parts.begin(), parts.end(),

@@ -1,0 +1,56 @@
+#include "platform/core/tile_map.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int TILE_SIZE = 1 << TileMap::TILE_SHIFT;
+
+std::size_t TilesFor(int pixels) { return static_cast<std::size_t>((pixels + TILE_SIZE - 1) >> TileMap::TILE_SHIFT); }
+
+}  // namespace
+
+void TileMap::reset(int width, int height, bool set) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  tilesX_ = TilesFor(width_);
+  tilesY_ = TilesFor(height_);
+  tiles_.assign(tilesX_ * tilesY_, set ? 1 : 0);
+}
+
+void TileMap::set(const Rect& rect) {
+  const Rect r = rect.intersected({0, 0, width_, height_});
+  if (r.empty()) return;
+  const auto left = static_cast<std::size_t>(r.left >> TILE_SHIFT);
+  const auto right = static_cast<std::size_t>(((r.right - 1) >> TILE_SHIFT) + 1);
+  for (int ty = r.top >> TILE_SHIFT; ty <= (r.bottom - 1) >> TILE_SHIFT; ++ty) {
+    std::uint8_t* row = tiles_.data() + static_cast<std::size_t>(ty) * tilesX_;
+    std::fill(row + left, row + right, 1);
+  }
+}
+
+void TileMap::clearAll() { std::fill(tiles_.begin(), tiles_.end(), 0); }
+
+std::vector<Rect> TileMap::runs() const {
+  std::vector<Rect> runs;
+  for (std::size_t ty = 0; ty < tilesY_; ++ty) {
+    const std::uint8_t* row = tiles_.data() + ty * tilesX_;
+    for (std::size_t tx = 0; tx < tilesX_;) {
+      if (row[tx] == 0) {
+        ++tx;
+        continue;
+      }
+      std::size_t end = tx;
+      while (end < tilesX_ && row[end] != 0) ++end;
+      const auto top = static_cast<int>(ty) << TILE_SHIFT;
+      runs.push_back(Rect{static_cast<int>(tx) << TILE_SHIFT, top, static_cast<int>(end) << TILE_SHIFT, top + TILE_SIZE}
+                         .intersected({0, 0, width_, height_}));
+      tx = end;
+    }
+  }
+  return runs;
+}
+
+}  // namespace platform

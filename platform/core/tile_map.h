@@ -1,0 +1,43 @@
+// One flag for each 16x16-pixel tile of a surface, with its rows of set
+// tiles read back as rectangles: where a surface (or what a display shows
+// of it) may hold pixels other than black, so that clearing it to black
+// writes only those tiles.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+namespace platform {
+
+class TileMap {
+ public:
+  static constexpr int TILE_SHIFT = 4;  // tiles of 16x16 pixels
+
+  // Sized to a surface of width x height pixels, every tile set or none.
+  void reset(int width, int height, bool set);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // The tile of a pixel inside the surface.
+  void set(int x, int y) {
+    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * tilesX_ + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
+  }
+  void set(const Rect& rect);  // clipped to the surface
+  void clearAll();
+
+  // The runs of set tiles along each tile row, as pixel rectangles cut to
+  // the surface, from the top row down.
+  std::vector<Rect> runs() const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t tilesX_ = 0;
+  std::size_t tilesY_ = 0;
+  std::vector<std::uint8_t> tiles_;
+};
+
+}  // namespace platform
