@@ -11,12 +11,9 @@ namespace platform {
 
 namespace {
 
-constexpr int TILE_SIZE = 1 << ChangedArea::TILE_SHIFT;
 // Room handed to a loop that sets pixels while they are not kept: only
 // their tiles and bounds are taken from it.
-constexpr std::size_t SCRATCH_PIXELS = 4096;
-
-int TilesFor(int pixels) { return (pixels + TILE_SIZE - 1) >> ChangedArea::TILE_SHIFT; }
+constexpr std::size_t SCRATCH_PIXELS = 512;
 
 // The first changed tile of a tile row from `tx` on, or `end` when none: a
 // word of unchanged tiles at a time, as most of a row is unchanged.
@@ -27,6 +24,20 @@ int NextChanged(const std::uint8_t* row, int tx, int end) {
   }
   while (tx < end && row[tx] == 0) ++tx;
   return tx;
+}
+
+// The bounding rectangle of pixels, at least one. Each bound is taken in a
+// loop of its own, which the compiler turns into vector minima and maxima.
+Rect Bounds(const ChangedPixel* begin, const ChangedPixel* end) {
+  std::int16_t left = begin->x;
+  std::int16_t top = begin->y;
+  std::int16_t right = begin->x;
+  std::int16_t bottom = begin->y;
+  for (const ChangedPixel* p = begin; p != end; ++p) left = std::min(left, p->x);
+  for (const ChangedPixel* p = begin; p != end; ++p) top = std::min(top, p->y);
+  for (const ChangedPixel* p = begin; p != end; ++p) right = std::max(right, p->x);
+  for (const ChangedPixel* p = begin; p != end; ++p) bottom = std::max(bottom, p->y);
+  return {left, top, right + 1, bottom + 1};
 }
 
 // A rectangle of the list that ends where `run` starts, with the same span.
@@ -42,9 +53,7 @@ Rect* RectAbove(std::vector<Rect>& rects, const Rect& run) {
 void ChangedArea::reset(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  tilesX_ = TilesFor(width_);
-  tilesY_ = TilesFor(height_);
-  tiles_.assign(static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_), 0);
+  tiles_.reset(width_, height_, false);
   bounds_ = {};
   restartPoints();
 }
@@ -56,7 +65,8 @@ void ChangedArea::keepPoints(bool keep) {
 }
 
 void ChangedArea::tilePoints() const {
-  for (; pointsTiled_ < points_.size(); ++pointsTiled_) markTile(points_[pointsTiled_].x, points_[pointsTiled_].y);
+  tiles_.setEach(points_.data() + pointsTiled_, points_.data() + points_.size());
+  pointsTiled_ = points_.size();
 }
 
 void ChangedArea::dropPoints() {
@@ -99,11 +109,6 @@ void ChangedArea::addFill(const Rect& rect, std::uint32_t rgb) {
   mark(r);
 }
 
-Rect ChangedArea::tileSpan(const Rect& pixels) const {
-  return {pixels.left >> TILE_SHIFT, pixels.top >> TILE_SHIFT, ((pixels.right - 1) >> TILE_SHIFT) + 1,
-          ((pixels.bottom - 1) >> TILE_SHIFT) + 1};
-}
-
 void ChangedArea::add(const Rect& rect) {
   const Rect r = rect.intersected({0, 0, width_, height_});
   if (r.empty()) return;
@@ -113,8 +118,7 @@ void ChangedArea::add(const Rect& rect) {
 
 void ChangedArea::mark(const Rect& r) {
   bounds_ = bounds_.united(r);
-  const Rect span = tileSpan(r);
-  for (int ty = span.top; ty < span.bottom; ++ty) std::fill(tileRow(ty) + span.left, tileRow(ty) + span.right, 1);
+  tiles_.set(r);
 }
 
 void ChangedArea::add(const ChangedArea& other) {
@@ -143,12 +147,7 @@ void ChangedArea::add(const ChangedArea& other) {
   }
   other.tilePoints();
   bounds_ = bounds_.united(other.bounds_);
-  const Rect span = tileSpan(other.bounds_);
-  for (int ty = span.top; ty < span.bottom; ++ty) {
-    const std::uint8_t* from = other.tileRow(ty);
-    std::uint8_t* to = tileRow(ty);
-    for (int tx = span.left; tx < span.right; ++tx) to[tx] |= from[tx];
-  }
+  tiles_.add(other.tiles_, other.bounds_);
 }
 
 std::span<ChangedPixel> ChangedArea::pixelRoom() {
@@ -162,23 +161,9 @@ std::span<ChangedPixel> ChangedArea::pixelRoom() {
 void ChangedArea::pixelsWritten(std::size_t count, TileMap* inked) {
   const ChangedPixel* written = points_.data() + roomAt_;
   if (count > 0) {
-    int left = written[0].x;
-    int top = written[0].y;
-    int right = left;
-    int bottom = top;
-    for (std::size_t i = 1; i < count; ++i) {
-      left = std::min<int>(left, written[i].x);
-      top = std::min<int>(top, written[i].y);
-      right = std::max<int>(right, written[i].x);
-      bottom = std::max<int>(bottom, written[i].y);
-    }
-    if (inked != nullptr) {
-      for (std::size_t i = 0; i < count; ++i) inked->set(written[i].x, written[i].y);
-    }
-    bounds_ = bounds_.united({left, top, right + 1, bottom + 1});
-    if (!pointsComplete_) {
-      for (std::size_t i = 0; i < count; ++i) markTile(written[i].x, written[i].y);
-    }
+    bounds_ = bounds_.united(Bounds(written, written + count));
+    if (inked != nullptr) inked->setEach(written, written + count);
+    if (!pointsComplete_) tiles_.setEach(written, written + count);
   }
   if (pointsComplete_) {
     points_.resize(roomAt_ + count);
@@ -199,8 +184,7 @@ void ChangedArea::take(ChangedArea& other) {
 void ChangedArea::clear() {
   restartPoints();
   if (empty()) return;
-  const Rect span = tileSpan(bounds_);
-  for (int ty = span.top; ty < span.bottom; ++ty) std::fill(tileRow(ty) + span.left, tileRow(ty) + span.right, 0);
+  tiles_.clear(bounds_);
   bounds_ = {};
 }
 
@@ -208,9 +192,9 @@ std::vector<Rect> ChangedArea::rects() const {
   std::vector<Rect> rects;
   if (empty()) return rects;
   tilePoints();
-  const Rect span = tileSpan(bounds_);
+  const Rect span = tiles_.span(bounds_);
   for (int ty = span.top; ty < span.bottom; ++ty) {
-    const std::uint8_t* row = tileRow(ty);
+    const std::uint8_t* row = tiles_.row(ty);
     int tx = NextChanged(row, span.left, span.right);
     while (tx < span.right) {
       int end = tx;

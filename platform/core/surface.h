@@ -37,7 +37,7 @@ struct ChangedFill {
 // list of rectangles.
 class ChangedArea {
  public:
-  static constexpr int TILE_SHIFT = 4;  // tiles of 16x16 pixels
+  static constexpr int TILE_SHIFT = TileMap::TILE_SHIFT;
   // More rectangles than this cost more to send one by one than their
   // bounding rectangle does.
   static constexpr std::size_t MAX_RECTS = 128;
@@ -51,7 +51,7 @@ class ChangedArea {
   void addFill(const Rect& rect, std::uint32_t rgb);  // a rectangle filled with one colour
   // One pixel inside the surface changed to rgb: the plotter's hot path.
   void addPixel(int x, int y, std::uint32_t rgb) {
-    if (!pointsComplete_ || !keepPoint(x, y, rgb)) markTile(x, y);
+    if (!pointsComplete_ || !keepPoint(x, y, rgb)) tiles_.set(x, y);
     if (bounds_.empty()) {
       bounds_ = {x, y, x + 1, y + 1};
       return;
@@ -109,10 +109,6 @@ class ChangedArea {
     dropPoints();
     return false;
   }
-  void markTile(int x, int y) const {
-    tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * static_cast<std::size_t>(tilesX_) +
-           static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
-  }
   // The tiles of the kept pixels, marked only when the tiles are read or
   // the pixels dropped: a display that draws the kept pixels never needs
   // them, and the plotter's loop is spared a store a pixel.
@@ -125,20 +121,10 @@ class ChangedArea {
   }
   void mark(const Rect& r);  // inside the surface
 
-  std::uint8_t* tileRow(int ty) {
-    return tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_);
-  }
-  const std::uint8_t* tileRow(int ty) const {
-    return tiles_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesX_);
-  }
-  Rect tileSpan(const Rect& pixels) const;  // the tiles a pixel rectangle touches
-
   int width_ = 0;
   int height_ = 0;
-  int tilesX_ = 0;
-  int tilesY_ = 0;
-  mutable std::vector<std::uint8_t> tiles_;  // 1: the tile changed (the kept pixels' only from pointsTiled_ on)
-  mutable std::size_t pointsTiled_ = 0;      // the kept pixels before this one have their tiles marked
+  mutable TileMap tiles_;                // the tiles that changed (the kept pixels' only from pointsTiled_ on)
+  mutable std::size_t pointsTiled_ = 0;  // the kept pixels before this one have their tiles marked
   Rect bounds_;
   bool pointsKept_ = false;      // asked for
   bool pointsComplete_ = false;  // points_ holds every change since the last clear

@@ -23,15 +23,40 @@ void TileMap::reset(int width, int height, bool set) {
 void TileMap::set(const Rect& rect) {
   const Rect r = rect.intersected({0, 0, width_, height_});
   if (r.empty()) return;
-  const auto left = static_cast<std::size_t>(r.left >> TILE_SHIFT);
-  const auto right = static_cast<std::size_t>(((r.right - 1) >> TILE_SHIFT) + 1);
-  for (int ty = r.top >> TILE_SHIFT; ty <= (r.bottom - 1) >> TILE_SHIFT; ++ty) {
-    std::uint8_t* row = tiles_.data() + static_cast<std::size_t>(ty) * tilesX_;
-    std::fill(row + left, row + right, 1);
+  const Rect tiles = span(r);
+  for (int ty = tiles.top; ty < tiles.bottom; ++ty) {
+    std::uint8_t* flags = tiles_.data() + static_cast<std::size_t>(ty) * tilesX_;
+    std::fill(flags + tiles.left, flags + tiles.right, 1);
   }
 }
 
 void TileMap::clearAll() { std::fill(tiles_.begin(), tiles_.end(), 0); }
+
+Rect TileMap::span(const Rect& pixels) const {
+  return {pixels.left >> TILE_SHIFT, pixels.top >> TILE_SHIFT, ((pixels.right - 1) >> TILE_SHIFT) + 1,
+          ((pixels.bottom - 1) >> TILE_SHIFT) + 1};
+}
+
+void TileMap::clear(const Rect& rect) {
+  const Rect r = rect.intersected({0, 0, width_, height_});
+  if (r.empty()) return;
+  const Rect tiles = span(r);
+  for (int ty = tiles.top; ty < tiles.bottom; ++ty) {
+    std::uint8_t* flags = tiles_.data() + static_cast<std::size_t>(ty) * tilesX_;
+    std::fill(flags + tiles.left, flags + tiles.right, 0);
+  }
+}
+
+void TileMap::add(const TileMap& other, const Rect& rect) {
+  const Rect r = rect.intersected({0, 0, width_, height_});
+  if (r.empty() || other.tilesX_ != tilesX_ || other.tilesY_ != tilesY_) return;
+  const Rect tiles = span(r);
+  for (int ty = tiles.top; ty < tiles.bottom; ++ty) {
+    const std::uint8_t* from = other.row(ty);
+    std::uint8_t* to = tiles_.data() + static_cast<std::size_t>(ty) * tilesX_;
+    for (int tx = tiles.left; tx < tiles.right; ++tx) to[tx] |= from[tx];
+  }
+}
 
 std::vector<Rect> TileMap::runs() const {
   std::vector<Rect> runs;

@@ -1,7 +1,7 @@
 // One flag for each 16x16-pixel tile of a surface, with its rows of set
-// tiles read back as rectangles: where a surface (or what a display shows
-// of it) may hold pixels other than black, so that clearing it to black
-// writes only those tiles.
+// tiles read back as rectangles: which tiles changed since a surface was
+// last shown, and where a surface (or what a display shows of it) may hold
+// pixels other than black, so that clearing it to black writes only those.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +26,25 @@ class TileMap {
     tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * tilesX_ + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
   }
   void set(const Rect& rect);  // clipped to the surface
+  // The tiles of pixels inside the surface, from anything with x and y.
+  template <typename Pixel>
+  void setEach(const Pixel* begin, const Pixel* end) {
+    std::uint8_t* tiles = tiles_.data();  // kept out of memory that the stores below could change
+    const std::size_t across = tilesX_;
+    for (; begin != end; ++begin) {
+      tiles[static_cast<std::size_t>(begin->y >> TILE_SHIFT) * across +
+            static_cast<std::size_t>(begin->x >> TILE_SHIFT)] = 1;
+    }
+  }
   void clearAll();
+  void clear(const Rect& rect);  // the tiles the rectangle touches, clipped to the surface
+  // The flags of `other`, a map of the same size, added over the tiles of `rect`.
+  void add(const TileMap& other, const Rect& rect);
+
+  // The tiles a rectangle of pixels inside the surface touches, in tile
+  // coordinates, and a row of flags (1: set), for a caller's own scan.
+  Rect span(const Rect& pixels) const;
+  const std::uint8_t* row(int ty) const { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
 
   // The runs of set tiles along each tile row, as pixel rectangles cut to
   // the surface, from the top row down.
