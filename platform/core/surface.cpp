@@ -26,20 +26,6 @@ int NextChanged(const std::uint8_t* row, int tx, int end) {
   return tx;
 }
 
-// The bounding rectangle of pixels, at least one. Each bound is taken in a
-// loop of its own, which the compiler turns into vector minima and maxima.
-Rect Bounds(const ChangedPixel* begin, const ChangedPixel* end) {
-  std::int16_t left = begin->x;
-  std::int16_t top = begin->y;
-  std::int16_t right = begin->x;
-  std::int16_t bottom = begin->y;
-  for (const ChangedPixel* p = begin; p != end; ++p) left = std::min(left, p->x);
-  for (const ChangedPixel* p = begin; p != end; ++p) top = std::min(top, p->y);
-  for (const ChangedPixel* p = begin; p != end; ++p) right = std::max(right, p->x);
-  for (const ChangedPixel* p = begin; p != end; ++p) bottom = std::max(bottom, p->y);
-  return {left, top, right + 1, bottom + 1};
-}
-
 // A rectangle of the list that ends where `run` starts, with the same span.
 Rect* RectAbove(std::vector<Rect>& rects, const Rect& run) {
   for (Rect& r : rects) {
@@ -161,9 +147,18 @@ std::span<ChangedPixel> ChangedArea::pixelRoom() {
 void ChangedArea::pixelsWritten(std::size_t count, TileMap* inked) {
   const ChangedPixel* written = points_.data() + roomAt_;
   if (count > 0) {
-    bounds_ = bounds_.united(Bounds(written, written + count));
-    if (inked != nullptr) inked->setEach(written, written + count);
-    if (!pointsComplete_) tiles_.setEach(written, written + count);
+    // One pass: the bounds, and the tiles in `inked`, or in the record's
+    // own map when it keeps no pixels.
+    TileMap* tiles = pointsComplete_ ? inked : &tiles_;
+    Rect seen{written[0].x, written[0].y, written[0].x + 1, written[0].y + 1};
+    if (tiles != nullptr) {
+      seen = tiles->setEach(written, written + count);
+      if (!pointsComplete_ && inked != nullptr) inked->add(tiles_, seen);
+    } else {
+      for (std::size_t i = 0; i < count; ++i)
+        seen = seen.united({written[i].x, written[i].y, written[i].x + 1, written[i].y + 1});
+    }
+    bounds_ = bounds_.united(seen);
   }
   if (pointsComplete_) {
     points_.resize(roomAt_ + count);

@@ -26,15 +26,27 @@ class TileMap {
     tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * tilesX_ + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
   }
   void set(const Rect& rect);  // clipped to the surface
-  // The tiles of pixels inside the surface, from anything with x and y.
+  // The tiles of pixels inside the surface, from anything with x and y;
+  // returns their bounding rectangle, taken in the same pass.
   template <typename Pixel>
-  void setEach(const Pixel* begin, const Pixel* end) {
+  Rect setEach(const Pixel* begin, const Pixel* end) {
+    if (begin == end) return {};
     std::uint8_t* tiles = tiles_.data();  // kept out of memory that the stores below could change
     const std::size_t across = tilesX_;
+    int left = begin->x;
+    int top = begin->y;
+    int right = begin->x;
+    int bottom = begin->y;
     for (; begin != end; ++begin) {
-      tiles[static_cast<std::size_t>(begin->y >> TILE_SHIFT) * across +
-            static_cast<std::size_t>(begin->x >> TILE_SHIFT)] = 1;
+      const int x = begin->x;
+      const int y = begin->y;
+      tiles[static_cast<std::size_t>(y >> TILE_SHIFT) * across + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
+      left = x < left ? x : left;
+      top = y < top ? y : top;
+      right = x > right ? x : right;
+      bottom = y > bottom ? y : bottom;
     }
+    return {left, top, right + 1, bottom + 1};
   }
   void clearAll();
   void clear(const Rect& rect);  // the tiles the rectangle touches, clipped to the surface
