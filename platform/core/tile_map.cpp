@@ -20,15 +20,7 @@ void TileMap::reset(int width, int height, bool set) {
   tiles_.assign(tilesX_ * tilesY_, set ? 1 : 0);
 }
 
-void TileMap::set(const Rect& rect) {
-  const Rect r = rect.intersected({0, 0, width_, height_});
-  if (r.empty()) return;
-  const Rect tiles = span(r);
-  for (int ty = tiles.top; ty < tiles.bottom; ++ty) {
-    std::uint8_t* flags = tiles_.data() + static_cast<std::size_t>(ty) * tilesX_;
-    std::fill(flags + tiles.left, flags + tiles.right, 1);
-  }
-}
+void TileMap::set(const Rect& rect) { fill(rect, 1); }
 
 void TileMap::clearAll() { std::fill(tiles_.begin(), tiles_.end(), 0); }
 
@@ -37,13 +29,15 @@ Rect TileMap::span(const Rect& pixels) const {
           ((pixels.bottom - 1) >> TILE_SHIFT) + 1};
 }
 
-void TileMap::clear(const Rect& rect) {
+void TileMap::clear(const Rect& rect) { fill(rect, 0); }
+
+void TileMap::fill(const Rect& rect, std::uint8_t flag) {
   const Rect r = rect.intersected({0, 0, width_, height_});
   if (r.empty()) return;
   const Rect tiles = span(r);
   for (int ty = tiles.top; ty < tiles.bottom; ++ty) {
     std::uint8_t* flags = tiles_.data() + static_cast<std::size_t>(ty) * tilesX_;
-    std::fill(flags + tiles.left, flags + tiles.right, 0);
+    std::fill(flags + tiles.left, flags + tiles.right, flag);
   }
 }
 

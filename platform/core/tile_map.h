@@ -63,6 +63,8 @@ class TileMap {
   std::vector<Rect> runs() const;
 
  private:
+  void fill(const Rect& rect, std::uint8_t flag);  // the tiles the rectangle touches
+
   int width_ = 0;
   int height_ = 0;
   std::size_t tilesX_ = 0;

@@ -257,6 +257,14 @@ TEST(SurfaceChangedParts, ScatteredPointsAreAllCoveredByLittleArea) {
   EXPECT_LE(area, 80L << (2 * ChangedArea::TILE_SHIFT));
 }
 
+// A window's record of a size that keeps the drawing, with nothing in it.
+ChangedArea KeptArea(int width, int height) {
+  ChangedArea area;
+  area.reset(width, height);
+  area.keepPoints(true);
+  return area;
+}
+
 // A surface whose changes are kept as drawing, with nothing changed yet.
 Surface KeepingDrawing(int width, int height) {
   Surface s = Clean(width, height);
@@ -311,9 +319,7 @@ TEST(SurfaceChangedDrawing, ANewSurfaceIsAFillOfAllOfItAndIsTakenAsDrawing) {
   s.setPixel(5, 6, 0x00FF00);
   EXPECT_TRUE(s.changedArea().repaintsAll());
 
-  ChangedArea pending;  // a window's, that has shown nothing yet
-  pending.reset(1, 1);
-  pending.keepPoints(true);
+  ChangedArea pending = KeptArea(1, 1);  // a window's, that has shown nothing yet
   TakeChanges(s, nullptr, pending);
   ASSERT_NE(pending.points(), nullptr);
   ASSERT_EQ(pending.fills().size(), 1u);
@@ -333,9 +339,7 @@ TEST(SurfaceChangedDrawing, ANewSurfaceIsAFillOfAllOfItAndIsTakenAsDrawing) {
 
   Surface drawnOn = KeepingDrawing(64, 48);  // its drawing does not start from a fill of all of it
   drawnOn.setPixel(1, 1, 0xFFFFFF);
-  ChangedArea other;
-  other.reset(1, 1);
-  other.keepPoints(true);
+  ChangedArea other = KeptArea(1, 1);
   TakeChanges(drawnOn, nullptr, other);
   EXPECT_EQ(other.points(), nullptr);  // all of it, as rectangles of pixels
   EXPECT_EQ(other.bounds(), (Rect{0, 0, 64, 48}));
@@ -362,9 +366,7 @@ TEST(SurfaceChangedDrawing, AnyOtherChangeOrTooManyPixelsDropTheDrawingUntilTheN
 
 TEST(SurfaceChangedDrawing, MergedAreasKeepTheDrawingOfBoth) {
   Surface s = KeepingDrawing(32, 32);
-  ChangedArea shown;
-  shown.reset(32, 32);
-  shown.keepPoints(true);
+  ChangedArea shown = KeptArea(32, 32);
   s.setPixel(5, 5, 0x0000FF);
   shown.add(s.changedArea());
   s.clearDirty();
@@ -495,9 +497,7 @@ TEST(PixelWriter, SetsOnlyInsideItsClipAtItsOrigin) {
 // copying it; one still pending takes the next frame's changes after its own.
 TEST(SurfaceChangedDrawing, TakenChangesMoveToAnEmptyRecordAndJoinAPendingOne) {
   Surface s = KeepingDrawing(64, 48);
-  ChangedArea pending;
-  pending.reset(64, 48);
-  pending.keepPoints(true);
+  ChangedArea pending = KeptArea(64, 48);
   s.setPixel(1, 2, 0x111111);
   TakeChanges(s, &s, pending);
   EXPECT_FALSE(s.dirty());
