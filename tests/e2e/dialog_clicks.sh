@@ -68,12 +68,7 @@ move_dialog() {
   local dialog=$1 before
   before=$(e2e_client_origin "$dialog")
   xdotool windowmove "$dialog" "$2" "$3"
-  local tries=$((E2E_TIMEOUT * 10))
-  while [ "$(e2e_client_origin "$dialog")" = "$before" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "the dialog did not move"
-    sleep 0.1
-  done
+  e2e_wait_until "the dialog did not move" '[ "$(e2e_client_origin "$dialog")" != "$before" ]'
 }
 
 e2e_start "$build/quib" /c

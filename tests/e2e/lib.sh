@@ -43,6 +43,19 @@ e2e_fail() {
 
 e2e_note() { echo "e2e: $*"; }
 
+# Waits until CONDITION, a shell condition evaluated anew each time, holds,
+# looking every 0.1 s for E2E_TIMEOUT seconds; then fails with WHAT. Write
+# CONDITION in single quotes, so that its variables are read at each look
+# (a caller's function arguments by names of their own: $1 here is WHAT).
+e2e_wait_until() {  # WHAT CONDITION
+  local tries=$((E2E_TIMEOUT * 10))
+  until eval "$2"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || e2e_fail "$1"
+    sleep 0.1
+  done
+}
+
 # Starts Xvfb on a display number it picks itself (-displayfd), without
 # resetting when its last client goes (-noreset: otherwise the pointer jumps
 # back to the middle between two xdotool calls), and exports DISPLAY once
@@ -57,18 +70,9 @@ e2e_start_x() {
   rm -f "$number_file"  # a server started before this one wrote its number there
   Xvfb -displayfd 3 "${screens[@]}" -noreset -retro -nolisten tcp 3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
-  local tries=$((E2E_TIMEOUT * 10))
-  while [ ! -s "$number_file" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "Xvfb did not start"
-    sleep 0.1
-  done
+  e2e_wait_until "Xvfb did not start" '[ -s "$number_file" ]'
   export DISPLAY=":$(head -n 1 "$number_file")"
-  until xdotool getmouselocation >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "Xvfb on $DISPLAY does not answer"
-    sleep 0.1
-  done
+  e2e_wait_until "Xvfb on $DISPLAY does not answer" 'xdotool getmouselocation >/dev/null 2>&1'
   e2e_note "X server on $DISPLAY"
   [ -z "${E2E_WM:-}" ] || e2e_start_wm "$E2E_WM"
 }
@@ -83,15 +87,10 @@ e2e_start_wm() {
   esac
   XDG_CONFIG_HOME="$E2E_TMP/wm-config" "$1" >"$E2E_TMP/$1.log" 2>&1 &
   E2E_PIDS+=($!)
-  local tries=$((E2E_TIMEOUT * 10))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "$1 did not start"
-    sleep 0.1
-  done
+  e2e_wait_until "$1 did not start" 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
   # It goes on making windows of its own for a moment: until they stand, a
   # test could take them for the program's.
-  local count=-1 now
+  local count=-1 now tries=$((E2E_TIMEOUT * 10))
   while now=$(xwininfo -root -children | grep -cE '^ +0x'); [ "$now" != "$count" ]; do
     count=$now
     tries=$((tries - 1))
@@ -176,34 +175,35 @@ e2e_wait_titled() {
 
 # Waits until no visible window of that id is left.
 e2e_wait_gone() {
-  local tries=$((E2E_TIMEOUT * 10))
-  while xdotool search --onlyvisible --class . 2>/dev/null | grep -qx "$1"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "window $1 did not go"
-    sleep 0.1
-  done
+  local id=$1
+  e2e_wait_until "window $id did not go" '! xdotool search --onlyvisible --class . 2>/dev/null | grep -qx "$id"'
 }
 
 # Waits until the window of that id has the keyboard focus, so that typed
 # keys reach it.
 e2e_wait_focus() {
-  local tries=$((E2E_TIMEOUT * 10))
-  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "window $1 never got the keyboard focus"
-    sleep 0.1
-  done
+  local id=$1
+  e2e_wait_until "window $id never got the keyboard focus" '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]'
 }
 
 # Waits until a file has a line matching the pattern; prints that line.
 e2e_wait_line() {
-  local file=$1 pattern=$2 tries=$((E2E_TIMEOUT * 10))
-  until grep -q -- "$pattern" "$file" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "no line '$pattern' in $(basename "$file")"
-    sleep 0.1
-  done
+  local file=$1 pattern=$2
+  e2e_wait_until "no line '$pattern' in $(basename "$file")" 'grep -q -- "$pattern" "$file" 2>/dev/null'
   grep -m 1 -- "$pattern" "$file"
+}
+
+# The password prompt of saver $1, titled $2, when no password is stored:
+# the empty entry is the right one, and the saver must end with status 0;
+# $3 is noted then.
+e2e_unlock_empty() {
+  local saver=$1 prompt status=0
+  prompt=$(e2e_wait_titled quib "$2")
+  e2e_wait_focus "$prompt"
+  xdotool key Return
+  e2e_wait_exit "$saver" || status=$?
+  [ "$status" -eq 0 ] || e2e_fail "quib /s ended with status $status after the right password"
+  e2e_note "$3"
 }
 
 # Waits for the background program $1 to end within $2 milliseconds
@@ -380,11 +380,7 @@ CONFIG
     sleep 0.1
   done
   E2E_AS_SWAY_USER=("${as_nobody[@]}" WAYLAND_DISPLAY="$socket" SWAYSOCK="$ipc")
-  until "${E2E_AS_SWAY_USER[@]}" swaymsg -t get_outputs >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "sway does not answer"
-    sleep 0.1
-  done
+  e2e_wait_until "sway does not answer" '"${E2E_AS_SWAY_USER[@]}" swaymsg -t get_outputs >/dev/null 2>&1'
   e2e_note "headless sway on $socket, as nobody"
 }
 
@@ -396,13 +392,13 @@ e2e_sway_hold_devices() {
   E2E_PIDS+=($!)
   "${E2E_AS_SWAY_USER[@]}" "$E2E_SWAY_BUILD/virtual_pointer" hold >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  local tries=$((E2E_TIMEOUT * 10))
-  until [ "$("${E2E_AS_SWAY_USER[@]}" swaymsg -t get_seats -r | python3 -c \
-    'import json, sys; print(json.load(sys.stdin)[0]["capabilities"])')" = 3 ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "sway's seat got no keyboard and pointer"
-    sleep 0.1
-  done
+  e2e_wait_until "sway's seat got no keyboard and pointer" 'e2e_sway_seat_has_both'
+}
+
+# sway's seat has a keyboard and a pointer (its capabilities are 3).
+e2e_sway_seat_has_both() {
+  [ "$("${E2E_AS_SWAY_USER[@]}" swaymsg -t get_seats -r | python3 -c \
+    'import json, sys; print(json.load(sys.stdin)[0]["capabilities"])')" = 3 ]
 }
 
 # A screenshot of sway's outputs (or of the one named) as a PNG file.

@@ -27,12 +27,7 @@ e2e_note "a second copy ended at once with status 0: $(cat "$E2E_TMP/second.log"
 # A second X server, with the same settings folder, gets its own saver.
 Xvfb -displayfd 3 -screen 0 640x480x24 -noreset -retro -nolisten tcp 3>"$E2E_TMP/display2" >"$E2E_TMP/xvfb2.log" 2>&1 &
 E2E_PIDS+=($!)
-tries=$((E2E_TIMEOUT * 10))
-until [ -s "$E2E_TMP/display2" ] && DISPLAY=":$(head -n 1 "$E2E_TMP/display2")" xdotool getmouselocation >/dev/null 2>&1; do
-  tries=$((tries - 1))
-  [ "$tries" -gt 0 ] || e2e_fail "the second Xvfb did not start"
-  sleep 0.1
-done
+e2e_wait_until "the second Xvfb did not start" '[ -s "$E2E_TMP/display2" ] && DISPLAY=":$(head -n 1 "$E2E_TMP/display2")" xdotool getmouselocation >/dev/null 2>&1'
 first_display=$DISPLAY
 export DISPLAY=":$(head -n 1 "$E2E_TMP/display2")"
 e2e_start "$build/quib" /s

@@ -45,12 +45,7 @@ as_daemon_user() { "${as_user[@]}" env HOME="$home" DISPLAY="$DISPLAY" ASAN_OPTI
 e2e_start_x
 e2e_start as_daemon_user xscreensaver --no-splash
 daemon=$E2E_LAST_PID
-tries=$((E2E_TIMEOUT * 10))
-until as_daemon_user xscreensaver-command -time >/dev/null 2>&1; do
-  tries=$((tries - 1))
-  [ "$tries" -gt 0 ] || e2e_fail "the XScreenSaver daemon does not answer"
-  sleep 0.1
-done
+e2e_wait_until "the XScreenSaver daemon does not answer" 'as_daemon_user xscreensaver-command -time >/dev/null 2>&1'
 e2e_note "the XScreenSaver daemon runs on $DISPLAY"
 
 as_daemon_user xscreensaver-command -activate >/dev/null || e2e_fail "xscreensaver-command -activate failed"

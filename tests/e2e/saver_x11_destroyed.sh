@@ -53,8 +53,4 @@ prompt=$(e2e_wait_titled quib "$DIALOG_TITLE")
 e2e_wait_focus "$prompt"
 e2e_note "the prompt is back, with the keyboard focus"
 
-xdotool key Return  # no password is stored: the empty entry is right
-status=0
-e2e_wait_exit "$quib" || status=$?
-[ "$status" -eq 0 ] || e2e_fail "quib /s ended with status $status after the right password"
-e2e_note "the right password still ends the saver"
+e2e_unlock_empty "$quib" "$DIALOG_TITLE" "the right password still ends the saver"

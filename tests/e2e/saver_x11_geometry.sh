@@ -64,10 +64,4 @@ expect_quiet "the monitor grew"
 e2e_note "the saver's window follows the monitor, and the pattern is drawn over all of it"
 
 xdotool key space
-prompt=$(e2e_wait_titled quib "$DIALOG_TITLE")
-e2e_wait_focus "$prompt"
-xdotool key Return  # no password is stored: the empty entry is right
-status=0
-e2e_wait_exit "$quib" || status=$?
-[ "$status" -eq 0 ] || e2e_fail "quib /s ended with status $status after the right password"
-e2e_note "the password is still asked, and the right one ends the saver"
+e2e_unlock_empty "$quib" "$DIALOG_TITLE" "the password is still asked, and the right one ends the saver"

@@ -27,12 +27,8 @@ e2e_note "with the input held elsewhere the saver says so and still covers the s
 
 exec 7>&-  # the holder lets go
 e2e_wait_exit "$holder" || e2e_fail "the holder could not grab"
-tries=$((E2E_TIMEOUT * 10))
-until [ "$("$build/grab_probe" | tr '\n' ' ')" = "keyboard held pointer held " ]; do
-  tries=$((tries - 1))
-  [ "$tries" -gt 0 ] || e2e_fail "the saver never took the keyboard and the pointer once they were free"
-  sleep 0.1
-done
+e2e_wait_until "the saver never took the keyboard and the pointer once they were free" \
+  '[ "$("$build/grab_probe" | tr "\n" " ")" = "keyboard held pointer held " ]'
 e2e_note "the saver took the keyboard and the pointer once they were free"
 
 xdotool key space

@@ -38,12 +38,7 @@ for backend in x11 sdl; do
   QUIB_BACKEND=$backend SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" e2e_start "$build/quib" /s
   quib=$E2E_LAST_PID
   e2e_wait_covered "$quib"
-  tries=$((E2E_TIMEOUT * 10))
-  until [ -s "$sound" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "the $backend saver never played its sound"
-    sleep 0.1
-  done
+  e2e_wait_until "the $backend saver never played its sound" '[ -s "$sound" ]'
   kill -HUP "$quib"
   kill -PIPE "$quib"
   sleep 0.5

@@ -27,12 +27,7 @@ mkdir -m 700 "$runtime"
 e2e_start env XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --socket="$SOCKET" \
   --width=1024 --height=768 --idle-time=0
 weston=$E2E_LAST_PID
-tries=$((E2E_TIMEOUT * 10))
-until [ -S "$runtime/$SOCKET" ]; do
-  tries=$((tries - 1))
-  [ "$tries" -gt 0 ] || e2e_fail "weston made no socket"
-  sleep 0.1
-done
+e2e_wait_until "weston made no socket" '[ -S "$runtime/$SOCKET" ]'
 e2e_note "weston runs in the X server"
 
 # Runs quib on the compositor alone, without the X server.
@@ -110,12 +105,7 @@ said=$(grep "^quib: " "$E2E_TMP/env.log" || true)  # e2e_start logs under the na
 e2e_note "quib /c without its compositor: status 2, $said"
 
 e2e_start env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$BARE_SOCKET" --idle-time=0
-tries=$((E2E_TIMEOUT * 10))
-until [ -S "$runtime/$BARE_SOCKET" ]; do
-  tries=$((tries - 1))
-  [ "$tries" -gt 0 ] || e2e_fail "weston without input made no socket"
-  sleep 0.1
-done
+e2e_wait_until "weston without input made no socket" '[ -S "$runtime/$BARE_SOCKET" ]'
 for mode in /s /c; do
   status=0
   env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$BARE_SOCKET" XDG_CONFIG_HOME="$E2E_TMP/config" \
