@@ -74,7 +74,7 @@ class PixelWriter {
   void end() {
     if (pixels_ == nullptr) return;
     const auto count = static_cast<std::size_t>(next_ - room_);
-    surface_->changed_.pixelsWritten(count, &surface_->inked_);
+    surface_->changed_.pixelsWritten(count, surface_->inked_);
     if (count > 0) surface_->blank_ = false;
     room_ = next_ = nullptr;
   }

@@ -144,20 +144,13 @@ std::span<ChangedPixel> ChangedArea::pixelRoom() {
   return {points_.data() + roomAt_, end - roomAt_};
 }
 
-void ChangedArea::pixelsWritten(std::size_t count, TileMap* inked) {
+void ChangedArea::pixelsWritten(std::size_t count, TileMap& inked) {
   const ChangedPixel* written = points_.data() + roomAt_;
   if (count > 0) {
     // One pass: the bounds, and the tiles in `inked`, or in the record's
-    // own map when it keeps no pixels.
-    TileMap* tiles = pointsComplete_ ? inked : &tiles_;
-    Rect seen{written[0].x, written[0].y, written[0].x + 1, written[0].y + 1};
-    if (tiles != nullptr) {
-      seen = tiles->setEach(written, written + count);
-      if (!pointsComplete_ && inked != nullptr) inked->add(tiles_, seen);
-    } else {
-      for (std::size_t i = 0; i < count; ++i)
-        seen = seen.united({written[i].x, written[i].y, written[i].x + 1, written[i].y + 1});
-    }
+    // own map when it keeps no pixels (whose tiles `inked` then takes).
+    const Rect seen = (pointsComplete_ ? inked : tiles_).setEach(written, written + count);
+    if (!pointsComplete_) inked.add(tiles_, seen);
     bounds_ = bounds_.united(seen);
   }
   if (pointsComplete_) {

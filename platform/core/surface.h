@@ -73,9 +73,9 @@ class ChangedArea {
   // The loop fills them in order, then says how many with pixelsWritten,
   // which takes their bounds (and, when they are not kept, their tiles) in
   // one pass: the loop itself makes one record store a pixel.
-  // `inked`, when given, gets their tiles set as well.
+  // `inked` gets their tiles set as well.
   std::span<ChangedPixel> pixelRoom();
-  void pixelsWritten(std::size_t count, TileMap* inked);
+  void pixelsWritten(std::size_t count, TileMap& inked);
 
   bool empty() const { return bounds_.empty(); }
   Rect bounds() const { return bounds_; }
