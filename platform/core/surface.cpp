@@ -13,7 +13,7 @@ namespace {
 
 // Room handed to a loop that sets pixels while they are not kept: only
 // their tiles and bounds are taken from it.
-constexpr std::size_t SCRATCH_PIXELS = 512;
+constexpr std::size_t SCRATCH_PIXELS = 2048;
 
 // The first changed tile of a tile row from `tx` on, or `end` when none: a
 // word of unchanged tiles at a time, as most of a row is unchanged.
@@ -147,10 +147,10 @@ std::span<ChangedPixel> ChangedArea::pixelRoom() {
 void ChangedArea::pixelsWritten(std::size_t count, TileMap& inked) {
   const ChangedPixel* written = points_.data() + roomAt_;
   if (count > 0) {
-    // One pass: the bounds, and the tiles in `inked`, or in the record's
-    // own map when it keeps no pixels (whose tiles `inked` then takes).
-    const Rect seen = (pointsComplete_ ? inked : tiles_).setEach(written, written + count);
-    if (!pointsComplete_) inked.add(tiles_, seen);
+    // One pass: the bounds, and the tiles in `inked`, and in the record's
+    // own map too when it keeps no pixels.
+    const Rect seen =
+        pointsComplete_ ? inked.setEach(written, written + count) : tiles_.setEach(written, written + count, inked);
     bounds_ = bounds_.united(seen);
   }
   if (pointsComplete_) {

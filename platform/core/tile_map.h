@@ -30,23 +30,16 @@ class TileMap {
   // returns their bounding rectangle, taken in the same pass.
   template <typename Pixel>
   Rect setEach(const Pixel* begin, const Pixel* end) {
-    if (begin == end) return {};
-    std::uint8_t* tiles = tiles_.data();  // kept out of memory that the stores below could change
-    const std::size_t across = tilesX_;
-    int left = begin->x;
-    int top = begin->y;
-    int right = begin->x;
-    int bottom = begin->y;
-    for (; begin != end; ++begin) {
-      const int x = begin->x;
-      const int y = begin->y;
-      tiles[static_cast<std::size_t>(y >> TILE_SHIFT) * across + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
-      left = x < left ? x : left;
-      top = y < top ? y : top;
-      right = x > right ? x : right;
-      bottom = y > bottom ? y : bottom;
+    return SetEach<false>(begin, end, tiles_.data(), nullptr, tilesX_);
+  }
+  // The same in this map and in `also`: in one pass when it is of the same size.
+  template <typename Pixel>
+  Rect setEach(const Pixel* begin, const Pixel* end, TileMap& also) {
+    if (also.width_ != width_ || also.height_ != height_) {
+      also.setEach(begin, end);
+      return setEach(begin, end);
     }
-    return {left, top, right + 1, bottom + 1};
+    return SetEach<true>(begin, end, tiles_.data(), also.tiles_.data(), tilesX_);
   }
   void clearAll();
   void clear(const Rect& rect);  // the tiles the rectangle touches, clipped to the surface
@@ -63,6 +56,29 @@ class TileMap {
   std::vector<Rect> runs() const;
 
  private:
+  // The flags kept out of memory that the stores below could change.
+  template <bool BOTH, typename Pixel>
+  static Rect SetEach(const Pixel* begin, const Pixel* end, std::uint8_t* tiles, std::uint8_t* also,
+                      std::size_t across) {
+    if (begin == end) return {};
+    int left = begin->x;
+    int top = begin->y;
+    int right = begin->x;
+    int bottom = begin->y;
+    for (; begin != end; ++begin) {
+      const int x = begin->x;
+      const int y = begin->y;
+      const std::size_t tile =
+          static_cast<std::size_t>(y >> TILE_SHIFT) * across + static_cast<std::size_t>(x >> TILE_SHIFT);
+      tiles[tile] = 1;
+      if constexpr (BOTH) also[tile] = 1;
+      left = x < left ? x : left;
+      top = y < top ? y : top;
+      right = x > right ? x : right;
+      bottom = y > bottom ? y : bottom;
+    }
+    return {left, top, right + 1, bottom + 1};
+  }
   void fill(const Rect& rect, std::uint8_t flag);  // the tiles the rectangle touches
 
   int width_ = 0;
