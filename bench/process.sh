@@ -37,6 +37,10 @@
 #
 # and `quib /c`: exec to the first painted pixel of the settings dialog.
 #
+# The tables of ratios come twice: from each program's medians, and run by
+# run, each run of QUIB against the peer's run taken just after it, as the
+# median and range of those ratios.
+#
 # Each pattern draws differently (points off the screen cost the X server
 # little), and hopalong keeps a pattern (and one of its dozen formulas) for
 # 2500 frames, about a minute, so a run sees one of its patterns:
@@ -203,6 +207,7 @@ measure_start() {
 }
 
 results=$scratch/results   # one line per program and setting: name size points/s cpu x wakeups hwm threads lines start
+each_run=$scratch/each-run # one line per run: size setting program run cpu(program + X server) ns/point
 
 # One run or start (kind: run, start) of each program at a setting.
 quib_at() {
@@ -245,6 +250,9 @@ record_in_turn() {
   done
   for program in "${programs[@]}"; do
     echo "$program-$setting $size $(column_medians <"$scratch/$program.runs") $(column_medians <"$scratch/$program.starts")" >>"$results"
+    awk -v size="$size" -v setting="$setting" -v program="$program" \
+      '{ printf "%s %s %s %d %.2f %.2f\n", size, setting, program, NR, $2 + $3, ($1 > 0 ? ($2 + $3) / 100 / $1 * 1e9 : 0) }' \
+      "$scratch/$program.runs" >>"$each_run"
     rm -f "$scratch/$program.runs" "$scratch/$program.starts"
   done
 }
@@ -316,5 +324,36 @@ awk '
     }
   }
 ' "$results"
+# Each run of QUIB against the peer's run taken just after it: the ratio of
+# one pair is measured on the same minute of the machine, so the spread of
+# these ratios is the comparison's own (the peers pick a formula a run).
+awk '
+  $3 == "quib" { quib_cpu[$1, $2, $4] = $5; quib_point[$1, $2, $4] = $6; next }
+  { peer = $3; key = $1 " " $2
+    if (!((peer, key) in seen)) { seen[peer, key] = 1; keys[peer] = keys[peer] key "\n"; if (!(peer in peers)) { peers[peer] = 1; order[++p] = peer } }
+    runs[peer, key] = $4
+    cpu[peer, key, $4] = (quib_cpu[$1, $2, $4] > 0 && $5 > 0 ? quib_cpu[$1, $2, $4] / $5 : 0)
+    point[peer, key, $4] = (quib_point[$1, $2, $4] > 0 && $6 > 0 ? quib_point[$1, $2, $4] / $6 : 0)
+  }
+  function spread(values, n,    i, j, t, out) {
+    for (i = 2; i <= n; i++)
+      for (j = i; j > 1 && values[j - 1] > values[j]; j--) { t = values[j]; values[j] = values[j - 1]; values[j - 1] = t }
+    return sprintf("%.2f (%.2f-%.2f)", values[int((n + 1) / 2)], values[1], values[n])
+  }
+  END {
+    for (k = 1; k <= p; k++) {
+      peer = order[k]
+      printf "\nQUIB / %s run by run (each pair taken in turn): median (lowest-highest) of the ratios\n", peer
+      printf "%-20s %22s %22s\n", "screen setting", "CPU", "per point"
+      n_keys = split(keys[peer], list, "\n")
+      for (i = 1; i < n_keys; i++) {
+        key = list[i]; n = runs[peer, key]
+        for (r = 1; r <= n; r++) { a[r] = cpu[peer, key, r]; b[r] = point[peer, key, r] }
+        printf "%-20s %22s %22s\n", key, spread(a, n), spread(b, n)
+      }
+    }
+  }
+' "$each_run"
+
 echo
 echo "Settings dialog (quib /c) at $first_size: exec to first painted pixel ${dialog_ms} ms (goal: under $DIALOG_GOAL_MS ms)."
