@@ -15,17 +15,6 @@ namespace {
 // their tiles and bounds are taken from it.
 constexpr std::size_t SCRATCH_PIXELS = 2048;
 
-// The first changed tile of a tile row from `tx` on, or `end` when none: a
-// word of unchanged tiles at a time, as most of a row is unchanged.
-int NextChanged(const std::uint8_t* row, int tx, int end) {
-  for (std::uint64_t word = 0; tx + 8 <= end; tx += 8) {
-    std::memcpy(&word, row + tx, sizeof word);
-    if (word != 0) break;
-  }
-  while (tx < end && row[tx] == 0) ++tx;
-  return tx;
-}
-
 // A rectangle of the list that ends where `run` starts, with the same span.
 Rect* RectAbove(std::vector<Rect>& rects, const Rect& run) {
   for (Rect& r : rects) {
@@ -180,25 +169,17 @@ std::vector<Rect> ChangedArea::rects() const {
   std::vector<Rect> rects;
   if (empty()) return rects;
   tilePoints();
-  const Rect span = tiles_.span(bounds_);
-  for (int ty = span.top; ty < span.bottom; ++ty) {
-    const std::uint8_t* row = tiles_.row(ty);
-    int tx = NextChanged(row, span.left, span.right);
-    while (tx < span.right) {
-      int end = tx;
-      while (end < span.right && row[end]) ++end;
-      const Rect run =
-          Rect{tx << TILE_SHIFT, ty << TILE_SHIFT, end << TILE_SHIFT, (ty + 1) << TILE_SHIFT}.intersected(bounds_);
-      if (Rect* above = RectAbove(rects, run)) {
-        above->bottom = run.bottom;
-      } else if (rects.size() == MAX_RECTS) {
-        return {bounds_};
-      } else {
-        rects.push_back(run);
-      }
-      tx = NextChanged(row, end, span.right);
+  const bool few = tiles_.eachRun(bounds_, [&](const Rect& run) {
+    if (Rect* above = RectAbove(rects, run)) {
+      above->bottom = run.bottom;
+    } else if (rects.size() == MAX_RECTS) {
+      return false;
+    } else {
+      rects.push_back(run);
     }
-  }
+    return true;
+  });
+  if (!few) return {bounds_};
   return rects;
 }
 

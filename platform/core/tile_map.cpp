@@ -54,21 +54,10 @@ void TileMap::add(const TileMap& other, const Rect& rect) {
 
 std::vector<Rect> TileMap::runs() const {
   std::vector<Rect> runs;
-  for (std::size_t ty = 0; ty < tilesY_; ++ty) {
-    const std::uint8_t* row = tiles_.data() + ty * tilesX_;
-    for (std::size_t tx = 0; tx < tilesX_;) {
-      if (row[tx] == 0) {
-        ++tx;
-        continue;
-      }
-      std::size_t end = tx;
-      while (end < tilesX_ && row[end] != 0) ++end;
-      const auto top = static_cast<int>(ty) << TILE_SHIFT;
-      runs.push_back(Rect{static_cast<int>(tx) << TILE_SHIFT, top, static_cast<int>(end) << TILE_SHIFT, top + TILE_SIZE}
-                         .intersected({0, 0, width_, height_}));
-      tx = end;
-    }
-  }
+  eachRun({0, 0, width_, height_}, [&](const Rect& run) {
+    runs.push_back(run);
+    return true;
+  });
   return runs;
 }
 

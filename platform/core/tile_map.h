@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -46,16 +47,44 @@ class TileMap {
   // The flags of `other`, a map of the same size, added over the tiles of `rect`.
   void add(const TileMap& other, const Rect& rect);
 
-  // The tiles a rectangle of pixels inside the surface touches, in tile
-  // coordinates, and a row of flags (1: set), for a caller's own scan.
-  Rect span(const Rect& pixels) const;
-  const std::uint8_t* row(int ty) const { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
-
   // The runs of set tiles along each tile row, as pixel rectangles cut to
   // the surface, from the top row down.
   std::vector<Rect> runs() const;
+  // The same over the tiles that `pixels` (inside the surface) touches, cut
+  // to it, each handed to `visit` in that order; a visit that returns false
+  // ends the scan, and so does this function's result.
+  template <typename Visit>
+  bool eachRun(const Rect& pixels, Visit&& visit) const {
+    if (pixels.empty()) return true;
+    const Rect tiles = span(pixels);
+    for (int ty = tiles.top; ty < tiles.bottom; ++ty) {
+      const std::uint8_t* flags = row(ty);
+      for (int tx = NextSet(flags, tiles.left, tiles.right); tx < tiles.right;) {
+        int end = tx;
+        while (end < tiles.right && flags[end] != 0) ++end;
+        const Rect run{tx << TILE_SHIFT, ty << TILE_SHIFT, end << TILE_SHIFT, (ty + 1) << TILE_SHIFT};
+        if (!visit(run.intersected(pixels))) return false;
+        tx = NextSet(flags, end, tiles.right);
+      }
+    }
+    return true;
+  }
 
  private:
+  // The tiles a rectangle of pixels inside the surface touches, in tile
+  // coordinates, and a row of flags (1: set).
+  Rect span(const Rect& pixels) const;
+  const std::uint8_t* row(int ty) const { return tiles_.data() + static_cast<std::size_t>(ty) * tilesX_; }
+  // The first set tile of a row from `tx` on, or `end` when none: a word
+  // of clear tiles at a time, as most of a row is clear.
+  static int NextSet(const std::uint8_t* flags, int tx, int end) {
+    for (std::uint64_t word = 0; tx + 8 <= end; tx += 8) {
+      std::memcpy(&word, flags + tx, sizeof word);
+      if (word != 0) break;
+    }
+    while (tx < end && flags[tx] == 0) ++tx;
+    return tx;
+  }
   // The flags kept out of memory that the stores below could change.
   template <bool BOTH, typename Pixel>
   static Rect SetEach(const Pixel* begin, const Pixel* end, std::uint8_t* tiles, std::uint8_t* also,
