@@ -99,8 +99,9 @@ constexpr std::size_t CACHE_LINE = 64;
 
 // A tick and its frame as the Xlib display takes it: the surface's changes
 // move to the window's record, which is sent and cleared, so that every
-// tick's pixels are recorded one by one, as in the saver on X11 (in
-// BM_SaverTick the record overflows after two ticks and keeps only tiles).
+// tick's pixels are recorded one by one, and the surface holds its pixels
+// until they are read, as in the saver on X11 (in BM_SaverTick the record
+// overflows after two ticks and keeps only tiles, and the pixels are stored).
 // With the argument "cold" 1, the caches are emptied between ticks (not
 // timed), as they are for a saver that sleeps 15 ms between them.
 void BM_SaverFrame(benchmark::State& state) {
@@ -109,6 +110,7 @@ void BM_SaverFrame(benchmark::State& state) {
   saverSettings = {300000, static_cast<UINT>(state.range(0)), 0, 0};
   ResetSchedule();
   platform::Surface& surface = window.surface();
+  surface.storePixelsWhenRead(true);
   platform::ChangedArea shown;
   shown.keepPoints(true);
   platform::TakeChanges(surface, nullptr, shown);

@@ -6,7 +6,8 @@
 // in the Win16 API).
 //
 // A pixel costs the loop two stores: the pixel and its record, in room the
-// surface's change record hands out. The record's tiles and bounds are
+// surface's change record hands out; only the record while the surface
+// stores its pixels when they are read. The record's tiles and bounds are
 // marked afterwards, in one pass over what was written (end). With few
 // stores in flight, the pixels' cache misses overlap instead of filling the
 // store buffer, and the writer's own fields, none of a type that those
@@ -36,6 +37,7 @@ class PixelWriter {
     const Rect inside = clip.intersected(surface.bounds());
     if (inside.empty()) return;
     pixels_ = surface.pixels_.get();
+    storePixels_ = !surface.storeWhenRead_;
     stride_ = surface.width();
     originX_ = originX;
     originY_ = originY;
@@ -62,7 +64,7 @@ class PixelWriter {
     const std::ptrdiff_t sy = y + originY_;
     if (sx < left_ || sx >= right_ || sy < top_ || sy >= bottom_) return;
     const std::uint32_t rgb = ColourToPixel(colorref & 0x00FFFFFF);
-    pixels_[sy * stride_ + sx] = rgb;
+    if (storePixels_) pixels_[sy * stride_ + sx] = rgb;
     // The record as one store of its eight bytes, not one a field.
     const ChangedPixel record{static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy), rgb};
     std::uint64_t bytes;
@@ -73,15 +75,14 @@ class PixelWriter {
   // The pixels set since begin() are recorded as changed.
   void end() {
     if (pixels_ == nullptr) return;
-    const auto count = static_cast<std::size_t>(next_ - room_);
-    surface_->changed_.pixelsWritten(count, surface_->inked_);
-    if (count > 0) surface_->blank_ = false;
+    surface_->pixelsWritten({room_, next_});
     room_ = next_ = nullptr;
   }
 
  private:
   Surface* surface_ = nullptr;
   std::uint32_t* pixels_ = nullptr;  // null: nothing is set
+  bool storePixels_ = true;          // false: the surface holds them (only the records are written)
   ChangedPixel* room_ = nullptr;
   ChangedPixel* next_ = nullptr;
   std::ptrdiff_t stride_ = 0;

@@ -133,13 +133,18 @@ std::span<ChangedPixel> ChangedArea::pixelRoom() {
   return {points_.data() + roomAt_, end - roomAt_};
 }
 
-void ChangedArea::pixelsWritten(std::size_t count, TileMap& inked) {
+void ChangedArea::pixelsWritten(std::size_t count, TileMap* inked) {
   const ChangedPixel* written = points_.data() + roomAt_;
   if (count > 0) {
     // One pass: the bounds, and the tiles in `inked`, and in the record's
     // own map too when it keeps no pixels.
-    const Rect seen =
-        pointsComplete_ ? inked.setEach(written, written + count) : tiles_.setEach(written, written + count, inked);
+    const ChangedPixel* end = written + count;
+    Rect seen;
+    if (pointsComplete_) {
+      seen = inked ? inked->setEach(written, end) : TileMap::BoundsOf(written, end);
+    } else {
+      seen = inked ? tiles_.setEach(written, end, *inked) : tiles_.setEach(written, end);
+    }
     bounds_ = bounds_.united(seen);
   }
   if (pointsComplete_) {
@@ -193,7 +198,9 @@ Surface::Surface(const Surface& other)
       blank_(other.blank_),
       inked_(other.inked_),
       inkKnown_(other.inkKnown_),
-      changed_(other.changed_) {
+      changed_(other.changed_),
+      storeWhenRead_(other.storeWhenRead_),
+      held_(other.held_) {
   if (other.pixels_ == nullptr) return;
   pixels_.reset(static_cast<std::uint32_t*>(std::calloc(pixelCount(), sizeof(std::uint32_t))));
   if (pixels_ == nullptr) throw std::bad_alloc();
@@ -212,6 +219,7 @@ void Surface::resize(int width, int height, std::uint32_t fill) {
   pixels_.reset(
       static_cast<std::uint32_t*>(std::calloc(std::max<std::size_t>(pixelCount(), 1), sizeof(std::uint32_t))));
   if (pixels_ == nullptr) throw std::bad_alloc();
+  held_.clear();
   blank_ = true;
   inked_.reset(width_, height_, fill != 0);
   inkKnown_ = true;
@@ -229,6 +237,7 @@ void Surface::setPixel(int x, int y, std::uint32_t rgb) {
 }
 
 void Surface::touchMemory() {
+  if (storeWhenRead_) return;
   const std::size_t step = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / sizeof(std::uint32_t);
   volatile std::uint32_t* pixels = pixels_.get();
   for (std::size_t i = 0; i < pixelCount(); i += step) pixels[i] = blank_ ? 0 : pixels[i];
@@ -242,6 +251,11 @@ std::uint32_t Surface::pixel(int x, int y) const {
 void Surface::fill(const Rect& rect, std::uint32_t rgb) {
   const Rect r = rect.intersected(bounds());
   if (r.empty()) return;
+  if (r == bounds()) {
+    held_.clear();  // every pixel is painted over
+  } else {
+    storeHeldPixels();
+  }
   const bool allBlack = rgb == 0 && r == bounds();
   if (allBlack && inkKnown_) {
     for (const Rect& run : inked_.runs()) fillPixels(run, 0);
@@ -260,6 +274,50 @@ void Surface::fill(const Rect& rect, std::uint32_t rgb) {
 void Surface::fillPixels(const Rect& r, std::uint32_t rgb) {
   blank_ = false;
   for (int y = r.top; y < r.bottom; ++y) std::fill(pixelRow(y) + r.left, pixelRow(y) + r.right, rgb);
+}
+
+void Surface::storePixelsWhenRead(bool on) {
+  storeWhenRead_ = on;
+  if (!on) storeHeldPixels();
+}
+
+void Surface::pixelsWritten(std::span<const ChangedPixel> written) {
+  if (storeWhenRead_) {
+    hold(written);
+    changed_.pixelsWritten(written.size(), nullptr);
+    return;
+  }
+  if (!written.empty()) blank_ = false;
+  changed_.pixelsWritten(written.size(), &inked_);
+}
+
+// Room for the most held pixels is asked for once: the system maps only
+// the part that is written.
+void Surface::hold(std::span<const ChangedPixel> written) {
+  const std::size_t limit = holdLimit();
+  if (held_.size() + written.size() > limit) storeHeld();
+  if (written.size() > limit) {
+    store(written);
+    return;
+  }
+  if (held_.capacity() < limit) held_.reserve(limit);
+  held_.insert(held_.end(), written.begin(), written.end());
+}
+
+void Surface::storeHeld() const {
+  store(held_);
+  held_.clear();
+}
+
+void Surface::store(std::span<const ChangedPixel> pixels) const {
+  if (pixels.empty()) return;
+  std::uint32_t* memory = pixels_.get();
+  const auto stride = static_cast<std::size_t>(width_);
+  for (const ChangedPixel& p : pixels) {
+    memory[static_cast<std::size_t>(p.y) * stride + static_cast<std::size_t>(p.x)] = p.rgb;
+  }
+  inked_.setEach(pixels.data(), pixels.data() + pixels.size());
+  blank_ = false;
 }
 
 void TakeChanges(Surface& surface, const Surface* shownBefore, ChangedArea& pending) {

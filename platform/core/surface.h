@@ -73,9 +73,9 @@ class ChangedArea {
   // The loop fills them in order, then says how many with pixelsWritten,
   // which takes their bounds (and, when they are not kept, their tiles) in
   // one pass: the loop itself makes one record store a pixel.
-  // `inked` gets their tiles set as well.
+  // `inked`, when given, gets their tiles set as well.
   std::span<ChangedPixel> pixelRoom();
-  void pixelsWritten(std::size_t count, TileMap& inked);
+  void pixelsWritten(std::size_t count, TileMap* inked);
 
   bool empty() const { return bounds_.empty(); }
   Rect bounds() const { return bounds_; }
@@ -137,6 +137,13 @@ class ChangedArea {
 // where it is first touched: a new black surface costs nothing until it is
 // drawn on, and clearing it to black while nothing was drawn writes nothing
 // (the saver's screen-sized surface is ready at once).
+//
+// For a display that draws the changed points themselves and reads the
+// pixels only to repaint, the pixels a PixelWriter sets can be held in a
+// list, in the order they were set, and stored only when the pixels are
+// read or drawn on otherwise (storePixelsWhenRead): a clear of all of it
+// then drops the list, so that a pattern's points cost the saver no
+// scattered stores into screen-sized memory and its clear writes nothing.
 class Surface {
  public:
   Surface() = default;
@@ -153,19 +160,25 @@ class Surface {
   // Unchecked access: callers clip first. Writing through these pointers
   // makes the next clear to black write every pixel.
   std::uint32_t* row(int y) {
+    storeHeldPixels();
     blank_ = false;
     inkKnown_ = false;
     return pixelRow(y);
   }
   const std::uint32_t* row(int y) const {
+    storeHeldPixels();
     return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
   }
   std::uint32_t* data() {
+    storeHeldPixels();
     blank_ = false;
     inkKnown_ = false;
     return pixels_.get();
   }
-  const std::uint32_t* data() const { return pixels_.get(); }
+  const std::uint32_t* data() const {
+    storeHeldPixels();
+    return pixels_.get();
+  }
 
   // Checked access: outside pixels are ignored (set) or read as 0 (get).
   void setPixel(int x, int y, std::uint32_t rgb);
@@ -173,6 +186,7 @@ class Surface {
   // hot path. The colour is recorded as given, not read back from memory
   // that a scattered store has only just begun to fetch.
   void plot(int x, int y, std::uint32_t rgb) {
+    storeHeldPixels();
     blank_ = false;
     pixelRow(y)[x] = rgb;
     inked_.set(x, y);
@@ -180,11 +194,15 @@ class Surface {
   }
   std::uint32_t pixel(int x, int y) const;
   // Nothing was drawn since it was made black: every pixel is 0.
-  bool blank() const { return blank_; }
+  bool blank() const { return blank_ && held_.empty(); }
   // Writes every page of the pixels once, as they are, so that drawing
   // later takes no page faults: a program does it when a moment's pause
-  // costs nothing (after its first frame), not while it draws.
+  // costs nothing (after its first frame), not while it draws. Not while
+  // pixels are stored only when read: the drawing may never write them.
   void touchMemory();
+  // Turned on, a PixelWriter's pixels are held until read (see above);
+  // turned off, the held ones are stored at once.
+  void storePixelsWhenRead(bool on);
   // A fill of all of it with black writes only the tiles drawn on since it
   // was last all black (when every change since came through plot, fill
   // or a PixelWriter): a pattern's points touch about half of them.
@@ -195,6 +213,7 @@ class Surface {
   void markDirty(const Rect& rect) { changed_.add(rect); }
   // One pixel inside the surface changed: the cheap form for SetPixel.
   void markPixelDirty(int x, int y) {
+    storeHeldPixels();
     inked_.set(x, y);
     changed_.addPixel(x, y, pixelRow(y)[x]);
   }
@@ -215,6 +234,17 @@ class Surface {
     void operator()(std::uint32_t* pixels) const;
   };
   void fillPixels(const Rect& r, std::uint32_t rgb);  // inside the surface
+  // A PixelWriter's pixels, set in memory or held.
+  void pixelsWritten(std::span<const ChangedPixel> written);
+  void hold(std::span<const ChangedPixel> written);
+  void storeHeldPixels() const {
+    if (!held_.empty()) storeHeld();
+  }
+  void storeHeld() const;
+  void store(std::span<const ChangedPixel> pixels) const;
+  // Held pixels past this many are stored: at most two bytes a pixel.
+  std::size_t holdLimit() const { return std::max<std::size_t>(pixelCount() / 4, MIN_HOLD_LIMIT); }
+  static constexpr std::size_t MIN_HOLD_LIMIT = 4096;
   std::uint32_t* pixelRow(int y) {
     return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
   }
@@ -223,10 +253,14 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   std::unique_ptr<std::uint32_t[], FreePixels> pixels_;
-  bool blank_ = true;     // every pixel 0, and none written since the memory was handed out
-  TileMap inked_;         // tiles drawn on since the surface was last all black
-  bool inkKnown_ = true;  // false: pixels were written where inked_ does not see them
+  // The memory's state, which the held pixels change when they are stored
+  // on a read.
+  mutable bool blank_ = true;  // every pixel 0, and none written since the memory was handed out
+  mutable TileMap inked_;      // tiles drawn on in memory since the surface was last all black
+  bool inkKnown_ = true;       // false: pixels were written where inked_ does not see them
   ChangedArea changed_;
+  bool storeWhenRead_ = false;
+  mutable ChangedPixels held_;  // pixels set but not yet in memory, in the order they were set
 };
 
 // What a window takes when the surface is presented: the surface's changes

@@ -31,7 +31,7 @@ class TileMap {
   // returns their bounding rectangle, taken in the same pass.
   template <typename Pixel>
   Rect setEach(const Pixel* begin, const Pixel* end) {
-    return SetEach<false>(begin, end, tiles_.data(), nullptr, tilesX_);
+    return SetEach<1>(begin, end, tiles_.data(), nullptr, tilesX_);
   }
   // The same in this map and in `also`: in one pass when it is of the same size.
   template <typename Pixel>
@@ -40,7 +40,12 @@ class TileMap {
       also.setEach(begin, end);
       return setEach(begin, end);
     }
-    return SetEach<true>(begin, end, tiles_.data(), also.tiles_.data(), tilesX_);
+    return SetEach<2>(begin, end, tiles_.data(), also.tiles_.data(), tilesX_);
+  }
+  // Their bounding rectangle alone, taken as setEach takes it.
+  template <typename Pixel>
+  static Rect BoundsOf(const Pixel* begin, const Pixel* end) {
+    return SetEach<0>(begin, end, nullptr, nullptr, 0);
   }
   void clearAll();
   void clear(const Rect& rect);  // the tiles the rectangle touches, clipped to the surface
@@ -85,8 +90,9 @@ class TileMap {
     while (tx < end && flags[tx] == 0) ++tx;
     return tx;
   }
-  // The flags kept out of memory that the stores below could change.
-  template <bool BOTH, typename Pixel>
+  // The flags of MAPS maps (0, 1 or 2) set in one pass, with the bounds
+  // kept out of memory that the stores below could change.
+  template <int MAPS, typename Pixel>
   static Rect SetEach(const Pixel* begin, const Pixel* end, std::uint8_t* tiles, std::uint8_t* also,
                       std::size_t across) {
     if (begin == end) return {};
@@ -97,10 +103,12 @@ class TileMap {
     for (; begin != end; ++begin) {
       const int x = begin->x;
       const int y = begin->y;
-      const std::size_t tile =
-          static_cast<std::size_t>(y >> TILE_SHIFT) * across + static_cast<std::size_t>(x >> TILE_SHIFT);
-      tiles[tile] = 1;
-      if constexpr (BOTH) also[tile] = 1;
+      if constexpr (MAPS > 0) {
+        const std::size_t tile =
+            static_cast<std::size_t>(y >> TILE_SHIFT) * across + static_cast<std::size_t>(x >> TILE_SHIFT);
+        tiles[tile] = 1;
+        if constexpr (MAPS > 1) also[tile] = 1;
+      }
       left = x < left ? x : left;
       top = y < top ? y : top;
       right = x > right ? x : right;

@@ -96,7 +96,8 @@ int main() {
   platform::X11Image sender(*display, display->visual(), display->depth());
 
   platform::Surface surface(WIDTH, HEIGHT);
-  surface.keepChangedPoints(true);
+  surface.keepChangedPoints(true);  // as the Xlib window takes it
+  surface.storePixelsWhenRead(true);
   platform::ChangedArea pending;
   pending.keepPoints(true);
   Lcg random;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -556,6 +557,119 @@ TEST(Surface, AClearToBlackLeavesNothingOfAnyDrawing) {
     for (int y = 0; y < 240; ++y)
       for (int x = 0; x < 320; ++x) ASSERT_EQ(s.pixel(x, y), 0u) << name << " at " << x << "," << y;
   }
+}
+
+// A surface that holds a PixelWriter's pixels until they are read shows
+// the same pixels, changed parts and kept drawing as one that stores them
+// at once, whatever comes between: reads, other drawing, partial and whole
+// fills, copies, batches past the most it holds, and turning it off and on.
+// It may know itself blank where the other does not: its pixels were never
+// stored.
+TEST(SurfaceHeldPixels, ReadBackAsStoredWhateverComesBetween) {
+  constexpr int W = 100;  // 10 000 pixels: at most 4096 are held
+  constexpr int H = 100;
+  Surface stored = KeepingDrawing(W, H);
+  Surface held = KeepingDrawing(W, H);
+  held.storePixelsWhenRead(true);
+  std::mt19937 random(7);
+  const auto scattered = [&](std::size_t count) {
+    std::vector<ChangedPixel> pixels;
+    for (std::size_t i = 0; i < count; ++i) {
+      pixels.push_back({static_cast<std::int16_t>(random() % W), static_cast<std::int16_t>(random() % H),
+                        static_cast<std::uint32_t>(random() & 0xFFFFFF)});
+    }
+    return pixels;
+  };
+  // Each step after a batch, with that batch: some draw over its pixels.
+  using Step = std::function<void(Surface&, const std::vector<ChangedPixel>&)>;
+  const std::vector<std::pair<const char*, Step>> steps = {
+      {"nothing", [](Surface&, const auto&) {}},
+      {"plot over the batch",
+       [](Surface& s, const auto& batch) {
+         for (std::size_t i = 0; i < batch.size(); i += 7) s.plot(batch[i].x, batch[i].y, 0x445566);
+       }},
+      {"row over the batch",  // reads what the held pixels left
+       [](Surface& s, const auto& batch) {
+         for (std::size_t i = 0; i < batch.size(); i += 5) s.row(batch[i].y)[batch[i].x] ^= 0x0F0F0F;
+       }},
+      {"partial fill",
+       [](Surface& s, const auto&) {
+         s.fill({10, 10, 60, 30}, 0x808080);
+       }},
+      {"partial black fill",
+       [](Surface& s, const auto&) {
+         s.fill({0, 50, 100, 80}, 0);
+       }},
+      {"whole black fill", [](Surface& s, const auto&) { s.fill(s.bounds(), 0); }},
+      {"whole fill", [](Surface& s, const auto&) { s.fill(s.bounds(), 0x102030); }},
+      {"copy", [](Surface& s, const auto&) { s = Surface(s); }},
+  };
+  const auto expectSamePixels = [&](const Surface& read) {
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) ASSERT_EQ(read.pixel(x, y), stored.pixel(x, y)) << x << "," << y;
+  };
+  for (int round = 0; round < 60; ++round) {
+    const std::vector<ChangedPixel> pixels = scattered(round % 7 == 6 ? 5000 : random() % 1500);
+    for (Surface* s : {&stored, &held}) {
+      PixelWriter writer(*s, s->bounds(), 0, 0);
+      WriteAll(writer, pixels);
+    }
+    if (round == 40) {  // with this batch held, and another after it
+      held.storePixelsWhenRead(false);
+      const std::vector<ChangedPixel> more = scattered(1000);
+      for (Surface* s : {&stored, &held}) {
+        PixelWriter writer(*s, s->bounds(), 0, 0);
+        WriteAll(writer, more);
+      }
+      expectSamePixels(Surface(held));
+      held.storePixelsWhenRead(true);
+    }
+    const auto& [name, step] = steps[random() % steps.size()];
+    step(stored, pixels);
+    step(held, pixels);
+    SCOPED_TRACE(testing::Message() << "round " << round << ", " << name);
+    ASSERT_TRUE(held.blank() || !stored.blank());
+    if (held.blank()) {
+      expectSamePixels(Surface(W, H));
+    }
+    ASSERT_EQ(held.dirtyRects(), stored.dirtyRects());
+    ASSERT_EQ(held.changedArea().points() != nullptr, stored.changedArea().points() != nullptr);
+    if (round % 3 == 0) {
+      held.clearDirty();
+      stored.clearDirty();
+    }
+    // Read through a copy, which leaves the pixels held here held; now and
+    // then read here too.
+    if (round % 5 == 4) {
+      expectSamePixels(held);
+    } else {
+      expectSamePixels(Surface(held));
+      held.storePixelsWhenRead(true);
+    }
+  }
+  for (int y = 0; y < H; ++y) ASSERT_EQ(std::memcmp(held.row(y), stored.row(y), W * sizeof(std::uint32_t)), 0) << y;
+}
+
+// What the saver does with a pattern on the Xlib display: its points and
+// then a clear of all of it to black leave the memory as it was handed out.
+TEST(SurfaceHeldPixels, APatternClearedBeforeItIsReadIsNeverStored) {
+  Surface s = KeepingDrawing(320, 240);
+  s.storePixelsWhenRead(true);
+  s.touchMemory();  // maps nothing while pixels are held
+  for (int pattern = 0; pattern < 3; ++pattern) {
+    PixelWriter writer(s, s.bounds(), 0, 0);
+    WriteAll(writer, Scattered(3000));
+    EXPECT_TRUE(s.dirty());
+    EXPECT_FALSE(s.blank());
+    s.fill(s.bounds(), 0);
+    EXPECT_TRUE(s.blank()) << pattern;
+  }
+  PixelWriter writer(s, s.bounds(), 0, 0);
+  WriteAll(writer, {{5, 6, 0x0000FF}});
+  EXPECT_EQ(s.pixel(5, 6), 0xFF0000u);  // read: stored
+  s.fill(s.bounds(), 0);
+  EXPECT_FALSE(s.blank());  // memory was written; the clear wrote its tile back to black
+  EXPECT_EQ(s.pixel(5, 6), 0u);
 }
 
 TEST(TileMap, GivesTheRunsOfSetTilesRowByRowCutToTheSurface) {

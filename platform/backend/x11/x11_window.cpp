@@ -232,7 +232,8 @@ void X11Window::noteReparented(const XReparentEvent& reparent) {
 void X11Window::markChanged(Surface& surface) {
   TakeChanges(surface, surface_, changed_);
   surface_ = &surface;
-  surface.keepChangedPoints(true);  // this display draws the changed points themselves
+  surface.keepChangedPoints(true);    // this display draws the changed points themselves
+  surface.storePixelsWhenRead(true);  // and reads the pixels only to repaint
 }
 
 void X11Window::showFrame() {
