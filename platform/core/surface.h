@@ -211,12 +211,6 @@ class Surface {
   void resize(int width, int height, std::uint32_t fill = 0);
 
   void markDirty(const Rect& rect) { changed_.add(rect); }
-  // One pixel inside the surface changed: the cheap form for SetPixel.
-  void markPixelDirty(int x, int y) {
-    storeHeldPixels();
-    inked_.set(x, y);
-    changed_.addPixel(x, y, pixelRow(y)[x]);
-  }
   bool dirty() const { return !changed_.empty(); }
   // The changed part as one rectangle, and as a few.
   Rect dirtyRect() const { return changed_.bounds(); }
@@ -242,9 +236,11 @@ class Surface {
   }
   void storeHeld() const;
   void store(std::span<const ChangedPixel> pixels) const;
-  // Held pixels past this many are stored: at most two bytes a pixel.
-  std::size_t holdLimit() const { return std::max<std::size_t>(pixelCount() / 4, MIN_HOLD_LIMIT); }
-  static constexpr std::size_t MIN_HOLD_LIMIT = 4096;
+  // Held pixels past this many are stored: two bytes of list a pixel, up
+  // to 4 MiB (room for a pattern of the default 300 000 points).
+  std::size_t holdLimit() const { return std::clamp<std::size_t>(pixelCount() / 4, MIN_HOLD, MAX_HOLD); }
+  static constexpr std::size_t MIN_HOLD = 4096;
+  static constexpr std::size_t MAX_HOLD = (4u << 20) / sizeof(ChangedPixel);
   std::uint32_t* pixelRow(int y) {
     return pixels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
   }

@@ -157,7 +157,7 @@ TEST(Surface, BlackFillsClearEverythingDrawnWhateverTheOrder) {
 
 TEST(SurfaceChangedParts, ASinglePixelIsOneSmallRectangle) {
   Surface s = Clean(1920, 1080);
-  s.markPixelDirty(1000, 500);
+  s.markDirty({1000, 500, 1001, 501});
   EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{{1000, 500, 1001, 501}}));
 }
 
@@ -249,7 +249,7 @@ TEST(SurfaceChangedParts, ScatteredPointsAreAllCoveredByLittleArea) {
   std::vector<Point> points;
   for (int i = 0; i < 80; ++i) {
     points.push_back({static_cast<int>(random() % 1000), static_cast<int>(random() % 700)});
-    s.markPixelDirty(points.back().x, points.back().y);
+    s.markDirty({points.back().x, points.back().y, points.back().x + 1, points.back().y + 1});
   }
   const std::vector<Rect> rects = s.dirtyRects();
   long area = 0;
@@ -542,11 +542,6 @@ TEST(Surface, AClearToBlackLeavesNothingOfAnyDrawing) {
          s.fill({40, 40, 90, 41}, 0x808080);
        }},
       {"rows", [](Surface& s) { s.row(100)[5] = 0xFFFFFF; }},  // unseen by the tiles: the clear writes all
-      {"markPixelDirty",
-       [](Surface& s) {
-         s.row(50)[60] = 0x123456;
-         s.markPixelDirty(60, 50);
-       }},
   };
   for (const auto& [name, draw] : drawings) {
     Surface s = Clean(320, 240);

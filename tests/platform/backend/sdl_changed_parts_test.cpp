@@ -39,7 +39,7 @@ TEST_P(SdlChangedPartsTest, TwoFarApartChangesAreShownAndNothingBetweenThem) {
   EXPECT_EQ(shownPixel(4, 6), BACKGROUND);
   EXPECT_EQ(shownPixel(320, 240), BACKGROUND) << "only the changed parts are sent, not their bounding rectangle";
 
-  surface.markPixelDirty(320, 240);
+  surface.markDirty({320, 240, 321, 241});
   window_->markChanged(surface);
   window_->showFrame();
   EXPECT_EQ(shownPixel(320, 240), 0xFFFFFFu);
