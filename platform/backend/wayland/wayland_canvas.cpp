@@ -45,6 +45,7 @@ void WaylandCanvas::markChanged(Surface& surface) {
   TakeChanges(surface, source_, pending_);
   source_ = &surface;
   surface.keepChangedPoints(true);
+  surface.storePixelsWhenRead(true);  // the buffers take the changes as drawing
 }
 
 void WaylandCanvas::markAll() {
@@ -61,13 +62,16 @@ bool WaylandCanvas::needsFrame(Milliseconds now) const {
 void WaylandCanvas::showFrame(Milliseconds now) {
   Buffer* buffer = freeBuffer();
   if (buffer == nullptr) return;
-  const bool whole = pendingWhole_ || buffer->whole;
-  if (whole) {
+  const Buffer* latest = latestBesides(*buffer);
+  if (pendingWhole_ || (buffer->whole && latest == nullptr)) {
     copy(*buffer, {0, 0, width_, height_});
   } else {
-    ChangedArea toCopy = buffer->stale;
-    toCopy.add(pending_);
-    for (const Rect& part : toCopy.rects()) copy(*buffer, part);
+    if (buffer->whole) {
+      copy(*buffer, *latest, {0, 0, width_, height_});
+    } else {
+      bringUpToDate(*buffer, buffer->stale, latest);
+    }
+    bringUpToDate(*buffer, pending_, nullptr);
   }
   wl_surface_attach(surface_, buffer->buffer, 0, 0);
   damage(pending_, pendingWhole_);
@@ -80,9 +84,11 @@ void WaylandCanvas::showFrame(Milliseconds now) {
   committedAt_ = now;
   buffer->busy = true;
   buffer->whole = false;
+  buffer->latest = true;
   buffer->stale.reset(pending_.width(), pending_.height());
   for (Buffer& other : buffers_) {
     if (&other == buffer) continue;
+    other.latest = false;
     if (pendingWhole_) {
       other.whole = true;
     } else {
@@ -154,6 +160,68 @@ void WaylandCanvas::copy(Buffer& buffer, const Rect& part) {
     std::uint32_t* to = buffer.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + cut.left;
     std::memcpy(to, source.row(y) + cut.left, count * sizeof(std::uint32_t));
   }
+}
+
+// The older changes first: a part copied from the surface is already as
+// it ends, and drawing the newer changes over it leaves it so.
+void WaylandCanvas::bringUpToDate(Buffer& buffer, const ChangedArea& changes, const Buffer* from) {
+  if (changes.empty()) return;
+  if (changes.points() != nullptr) {
+    draw(buffer, changes);
+    return;
+  }
+  for (const Rect& part : changes.rects()) {
+    if (from != nullptr) {
+      copy(buffer, *from, part);
+    } else {
+      copy(buffer, part);
+    }
+  }
+}
+
+const WaylandCanvas::Buffer* WaylandCanvas::latestBesides(const Buffer& buffer) const {
+  for (const Buffer& other : buffers_) {
+    if (&other != &buffer && other.latest && other.pixels != nullptr && other.bytes == buffer.bytes) return &other;
+  }
+  return nullptr;
+}
+
+// A part of the other buffer, which the compositor may still be reading:
+// it is only read here.
+void WaylandCanvas::copy(Buffer& buffer, const Buffer& from, const Rect& part) {
+  const Rect cut = part.intersected({0, 0, width_, height_});
+  if (cut.empty()) return;
+  const auto stride = static_cast<std::size_t>(width_);
+  const auto count = static_cast<std::size_t>(cut.width());
+  for (int y = cut.top; y < cut.bottom; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(cut.left);
+    std::memcpy(buffer.pixels + at, from.pixels + at, count * sizeof(std::uint32_t));
+  }
+}
+
+// Points and fills in the order they were made, cut to the buffer.
+void WaylandCanvas::draw(Buffer& buffer, const ChangedArea& changes) {
+  const Rect inside{0, 0, width_, height_};
+  const auto stride = static_cast<std::size_t>(width_);
+  const auto drawPoints = [&](const ChangedPixel* begin, const ChangedPixel* end) {
+    for (; begin != end; ++begin) {
+      if (begin->x >= width_ || begin->y >= height_) continue;
+      buffer.pixels[static_cast<std::size_t>(begin->y) * stride + static_cast<std::size_t>(begin->x)] = begin->rgb;
+    }
+  };
+  const ChangedPixels& points = *changes.points();
+  std::size_t drawn = 0;
+  for (const ChangedFill& fill : changes.fills()) {
+    const std::size_t upTo = std::min(fill.beforePixel, points.size());
+    if (upTo > drawn) drawPoints(points.data() + drawn, points.data() + upTo);
+    drawn = std::max(drawn, upTo);
+    const Rect cut = fill.rect.intersected(inside);
+    for (int y = cut.top; y < cut.bottom; ++y) {
+      std::uint32_t* row = buffer.pixels + static_cast<std::size_t>(y) * stride;
+      std::fill(row + cut.left, row + cut.right, fill.rgb);
+    }
+  }
+  drawPoints(points.data() + drawn, points.data() + points.size());
 }
 
 void WaylandCanvas::damage(const ChangedArea& changes, bool whole) {

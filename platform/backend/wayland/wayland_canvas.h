@@ -1,7 +1,13 @@
 // The pixels of one Wayland surface of ours: two wl_shm buffers taken in
 // turn, each brought up to date with what changed since it was last shown,
 // and a commit that tells the compositor which points changed (the points
-// one by one while they are few, else the changed tiles). A frame waits
+// one by one while they are few, else the changed tiles). A buffer is
+// brought up to date by drawing the changes themselves into it (points and
+// fills, as the change records keep them) where they are kept, or by
+// copying what it missed from the other buffer, which has the last frame,
+// so that the window's surface is read only for the changes since that
+// frame that are not kept: the surface holds its pixels until then
+// (Surface::storePixelsWhenRead). A frame waits
 // for the compositor's frame callback of the one before, so that a
 // surface is committed at most once per display frame.
 //
@@ -49,18 +55,28 @@ class WaylandCanvas {
 
  private:
   struct Buffer {
+    Buffer() { stale.keepPoints(true); }
     wl_buffer* buffer = nullptr;
     std::uint32_t* pixels = nullptr;
     std::size_t bytes = 0;
-    bool busy = false;  // the compositor holds it
-    bool whole = true;  // all of it is stale
-    ChangedArea stale;  // the changes it has not had yet
+    bool busy = false;    // the compositor holds it
+    bool whole = true;    // all of it is stale
+    bool latest = false;  // it has the last frame committed
+    ChangedArea stale;    // the changes it has not had yet
   };
 
   bool makeBuffer(Buffer& buffer);
   void releaseBuffer(Buffer& buffer);
   Buffer* freeBuffer();
   void copy(Buffer& buffer, const Rect& part);
+  void copy(Buffer& buffer, const Buffer& from, const Rect& part);
+  // The other buffer, when it has the last frame and this one's size.
+  const Buffer* latestBesides(const Buffer& buffer) const;
+  // The changes drawn into the buffer, or the parts they changed copied
+  // when they are not kept as drawing: from `from`, or else from the
+  // window's surface.
+  void bringUpToDate(Buffer& buffer, const ChangedArea& changes, const Buffer* from);
+  void draw(Buffer& buffer, const ChangedArea& changes);
   void damage(const ChangedArea& changes, bool whole);
 
   static void OnRelease(void* data, wl_buffer* buffer);

@@ -40,6 +40,21 @@ struct OutputRecord {
   wl_global* global = nullptr;
 };
 
+struct SurfaceRecord;
+
+// The buffer a surface shows, held until the next commit; forgotten when
+// the client destroys it first.
+struct ShownBuffer {
+  wl_listener gone{};  // first: the listener's address is this one's
+  wl_resource* buffer = nullptr;
+};
+
+void ForgetShown(wl_listener* listener, void*) {
+  auto* shown = reinterpret_cast<ShownBuffer*>(listener);
+  wl_list_remove(&shown->gone.link);
+  shown->buffer = nullptr;
+}
+
 struct SurfaceRecord {
   TestCompositor::State* state = nullptr;
   const OutputRecord* output = nullptr;  // of a lock or layer surface
@@ -53,6 +68,7 @@ struct SurfaceRecord {
   bool live = false;  // a subsurface with a buffer
   std::vector<wl_resource*> frames;
   std::vector<std::array<int, 4>> damage;  // since the last commit
+  ShownBuffer shown;                       // with keepPixels
 };
 
 }  // namespace
@@ -132,10 +148,29 @@ void RecordCommit(SurfaceRecord& surface) {
       commit.width = wl_shm_buffer_get_width(shm);
       commit.height = wl_shm_buffer_get_height(shm);
       wl_shm_buffer_begin_access(shm);
-      commit.topLeft = *static_cast<const std::uint32_t*>(wl_shm_buffer_get_data(shm)) & 0xFFFFFFu;
+      const auto* pixels = static_cast<const std::uint32_t*>(wl_shm_buffer_get_data(shm));
+      commit.topLeft = pixels[0] & 0xFFFFFFu;
+      if (state.offers.keepPixels) {
+        const auto stride = static_cast<std::size_t>(wl_shm_buffer_get_stride(shm)) / sizeof(std::uint32_t);
+        state.record.lastPixels.clear();
+        for (std::size_t y = 0; y < static_cast<std::size_t>(commit.height); ++y) {
+          const std::uint32_t* row = pixels + y * stride;
+          for (int x = 0; x < commit.width; ++x) state.record.lastPixels.push_back(row[x] & 0xFFFFFFu);
+        }
+      }
       wl_shm_buffer_end_access(shm);
     }
-    wl_buffer_send_release(surface.pending);  // read at once: the client may draw again
+    if (!state.offers.keepPixels) {
+      wl_buffer_send_release(surface.pending);  // read at once: the client may draw again
+    } else if (surface.shown.buffer != surface.pending) {
+      if (surface.shown.buffer != nullptr) {
+        wl_list_remove(&surface.shown.gone.link);
+        wl_buffer_send_release(surface.shown.buffer);
+      }
+      surface.shown.buffer = surface.pending;
+      surface.shown.gone.notify = ForgetShown;
+      wl_resource_add_destroy_listener(surface.pending, &surface.shown.gone);
+    }
   }
   if ((surface.role == "lock" || surface.role == "layer") && commit.width > 0 && !surface.acked) {
     state.record.faults.push_back("a " + surface.role + " surface's buffer before its configure was acknowledged");

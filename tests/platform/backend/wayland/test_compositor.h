@@ -26,6 +26,10 @@ struct CompositorOffers {
   bool sessionLock = true;
   bool refuseLock = false;  // answer the lock with `finished`
   bool layerShell = true;
+  // Each committed buffer's pixels read, the last one's kept whole, and the
+  // buffer held until the next is committed, as a compositor that shows it
+  // does (otherwise released at once).
+  bool keepPixels = false;
 };
 
 // What the client did, as the compositor saw it.
@@ -39,6 +43,7 @@ struct CompositorRecord {
     int output = -1;                         // of a lock or layer surface: the number addOutput gave
   };
   std::vector<Commit> commits;
+  std::vector<std::uint32_t> lastPixels;  // the last buffer committed, row by row, 0x00RRGGBB (keepPixels)
   int locksAsked = 0;
   bool locked = false;         // `locked` sent
   bool unlocked = false;       // unlock_and_destroy

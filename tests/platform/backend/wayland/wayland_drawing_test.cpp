@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/backend/wayland/wayland_backend.h"
+#include "platform/core/pixel_writer.h"
 #include "tests/platform/backend/wayland/test_compositor.h"
 
 namespace platform::testing {
@@ -45,7 +48,7 @@ class WaylandDrawing : public ::testing::Test {
     return {};
   }
 
-  TestCompositor compositor{{.sessionLock = false, .refuseLock = false, .layerShell = true}};
+  TestCompositor compositor{{.sessionLock = false, .refuseLock = false, .layerShell = true, .keepPixels = true}};
   std::unique_ptr<Backend> backend;
   Surface surface{WIDTH, HEIGHT};
 };
@@ -81,6 +84,47 @@ TEST_F(WaylandDrawing, ManyPointsAreDamagedByTheirTiles) {
       named = named || (x >= left && x < left + width && y >= top && y < top + height);
     }
     ASSERT_TRUE(named) << "the point " << x << ", " << y << " changed unnamed";
+  }
+}
+
+// Frames drawn as the saver draws them (batches of points through a pixel
+// writer, fills of part of it, clears of all of it) with now and then
+// a plot or a write through a row that no record keeps as drawing: each
+// buffer committed, the two taken in turn, holds exactly the surface's pixels.
+TEST_F(WaylandDrawing, EveryBufferCommittedHoldsTheSurfacesPixels) {
+  constexpr std::uint32_t COLOURS[] = {0x0000F8, 0x00F800, 0xF80000, 0xF8F8F8};
+  PresentAndTakeCommit();
+  std::mt19937 random(11);
+  for (int frame = 0; frame < 24; ++frame) {
+    if (frame % 5 == 0) surface.fill(surface.bounds(), 0);
+    PixelWriter writer(surface, surface.bounds(), 0, 0);
+    for (std::size_t left = 3000; left > 0;) {
+      const std::size_t batch = writer.begin(left);
+      for (std::size_t i = 0; i < batch; ++i) {
+        writer.set(static_cast<int>(random() % WIDTH), static_cast<int>(random() % HEIGHT),
+                   COLOURS[(left - i) / 500 % 4]);
+      }
+      writer.end();
+      left -= batch;
+    }
+    if (frame % 4 == 1) surface.fill({100, 100, 300, 200}, 0x404040);
+    if (frame % 6 == 2) {
+      for (int i = 0; i < 40; ++i)
+        surface.plot(static_cast<int>(random() % WIDTH), static_cast<int>(random() % HEIGHT), RED);
+    }
+    if (frame % 7 == 3) {
+      surface.row(10)[20] = 0xABCDEF;
+      surface.markDirty({20, 10, 21, 11});
+    }
+    PresentAndTakeCommit();
+    const std::vector<std::uint32_t> shown = compositor.record().lastPixels;
+    const Surface expected(surface);  // read through a copy: the surface's own pixels stay held
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(WIDTH * HEIGHT));
+    int differ = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+      for (int x = 0; x < WIDTH; ++x) differ += shown[static_cast<std::size_t>(y * WIDTH + x)] != expected.pixel(x, y);
+    }
+    ASSERT_EQ(differ, 0) << "frame " << frame;
   }
 }
 
