@@ -94,6 +94,20 @@ class ChangedArea {
   void keepPoints(bool keep);
   const ChangedPixels* points() const { return pointsComplete_ ? &points_ : nullptr; }
   const std::vector<ChangedFill>& fills() const { return fills_; }
+  // The kept drawing in the order it was made (while points() is not
+  // null): each run of pixels between fills, never empty, handed to
+  // `pixels(begin, end)`, and each fill to `fill(fill)`.
+  template <typename Pixels, typename Fill>
+  void eachDrawn(Pixels&& pixels, Fill&& fill) const {
+    std::size_t done = 0;
+    for (const ChangedFill& f : fills_) {
+      const std::size_t upTo = std::min(f.beforePixel, points_.size());
+      if (upTo > done) pixels(points_.data() + done, points_.data() + upTo);
+      done = std::max(done, upTo);
+      fill(f);
+    }
+    if (points_.size() > done) pixels(points_.data() + done, points_.data() + points_.size());
+  }
   // The kept drawing repaints all of `rect`: one of its fills covers it.
   bool repaints(const Rect& rect) const;
   // The kept drawing repaints the whole surface, from a fill of all of it on.

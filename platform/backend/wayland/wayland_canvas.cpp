@@ -203,25 +203,20 @@ void WaylandCanvas::copy(Buffer& buffer, const Buffer& from, const Rect& part) {
 void WaylandCanvas::draw(Buffer& buffer, const ChangedArea& changes) {
   const Rect inside{0, 0, width_, height_};
   const auto stride = static_cast<std::size_t>(width_);
-  const auto drawPoints = [&](const ChangedPixel* begin, const ChangedPixel* end) {
-    for (; begin != end; ++begin) {
-      if (begin->x >= width_ || begin->y >= height_) continue;
-      buffer.pixels[static_cast<std::size_t>(begin->y) * stride + static_cast<std::size_t>(begin->x)] = begin->rgb;
-    }
-  };
-  const ChangedPixels& points = *changes.points();
-  std::size_t drawn = 0;
-  for (const ChangedFill& fill : changes.fills()) {
-    const std::size_t upTo = std::min(fill.beforePixel, points.size());
-    if (upTo > drawn) drawPoints(points.data() + drawn, points.data() + upTo);
-    drawn = std::max(drawn, upTo);
-    const Rect cut = fill.rect.intersected(inside);
-    for (int y = cut.top; y < cut.bottom; ++y) {
-      std::uint32_t* row = buffer.pixels + static_cast<std::size_t>(y) * stride;
-      std::fill(row + cut.left, row + cut.right, fill.rgb);
-    }
-  }
-  drawPoints(points.data() + drawn, points.data() + points.size());
+  changes.eachDrawn(
+      [&](const ChangedPixel* begin, const ChangedPixel* end) {
+        for (; begin != end; ++begin) {
+          if (begin->x >= width_ || begin->y >= height_) continue;
+          buffer.pixels[static_cast<std::size_t>(begin->y) * stride + static_cast<std::size_t>(begin->x)] = begin->rgb;
+        }
+      },
+      [&](const ChangedFill& fill) {
+        const Rect cut = fill.rect.intersected(inside);
+        for (int y = cut.top; y < cut.bottom; ++y) {
+          std::uint32_t* row = buffer.pixels + static_cast<std::size_t>(y) * stride;
+          std::fill(row + cut.left, row + cut.right, fill.rgb);
+        }
+      });
 }
 
 void WaylandCanvas::damage(const ChangedArea& changes, bool whole) {

@@ -107,20 +107,14 @@ bool X11Image::putMostlyOneColour(Drawable target, GC gc, const Surface& surface
 // colour every few thousand points.
 void X11Image::putDrawing(Drawable target, GC gc, const ChangedArea& changes) {
   fit(changes.width(), changes.height());
-  const std::vector<ChangedFill>& fills = changes.fills();
-  const ChangedPixels& points = *changes.points();
-  std::size_t sent = 0;
-  for (const ChangedFill& fill : fills) {
-    const std::size_t upTo = std::min(fill.beforePixel, points.size());
-    if (upTo > sent) putPoints(target, gc, points.data() + sent, points.data() + upTo);
-    sent = std::max(sent, upTo);
-    if (fill.rgb == 0 && fill.rect == Rect{0, 0, shown_.width(), shown_.height()}) {
-      putBlackOverShown(target, gc);
-    } else {
-      putFill(target, gc, fill.rect, fill.rgb);
-    }
-  }
-  putPoints(target, gc, points.data() + sent, points.data() + points.size());
+  changes.eachDrawn([&](const ChangedPixel* begin, const ChangedPixel* end) { putPoints(target, gc, begin, end); },
+                    [&](const ChangedFill& fill) {
+                      if (fill.rgb == 0 && fill.rect == Rect{0, 0, shown_.width(), shown_.height()}) {
+                        putBlackOverShown(target, gc);
+                      } else {
+                        putFill(target, gc, fill.rect, fill.rgb);
+                      }
+                    });
 }
 
 // One request for the runs of tiles that were drawn on: the server's fill
