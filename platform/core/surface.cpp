@@ -133,6 +133,11 @@ std::span<ChangedPixel> ChangedArea::pixelRoom() {
   return {points_.data() + roomAt_, end - roomAt_};
 }
 
+TileMap* ChangedArea::tilesToMark() {
+  if (pointsComplete_ && points_.size() == MAX_POINTS) dropPoints();
+  return pointsComplete_ ? nullptr : &tiles_;
+}
+
 void ChangedArea::pixelsWritten(std::size_t count, TileMap* inked) {
   const ChangedPixel* written = points_.data() + roomAt_;
   if (count > 0) {
@@ -289,6 +294,21 @@ void Surface::pixelsWritten(std::span<const ChangedPixel> written) {
   }
   if (!written.empty()) blank_ = false;
   changed_.pixelsWritten(written.size(), &inked_);
+}
+
+Surface::TileMarks Surface::tilesToMark(std::size_t pixels) {
+  if (storeWhenRead_ || pixels < pixelCount() >> (2 * TileMap::TILE_SHIFT)) return {};
+  if (changed_.tilesToMark() == nullptr) return {};
+  if (marked_.width() != width_ || marked_.height() != height_) marked_.reset(width_, height_, false);
+  return {marked_.flags(), marked_.across()};
+}
+
+void Surface::pixelsMarked(const Rect& bounds) {
+  if (bounds.empty()) return;
+  blank_ = false;
+  TileMap* changed = changed_.tilesToMark();
+  marked_.moveTo(*changed, inked_, bounds);
+  changed_.pixelsMarked(bounds);
 }
 
 // Room for the most held pixels is asked for once: the system maps only

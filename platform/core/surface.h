@@ -76,6 +76,11 @@ class ChangedArea {
   // `inked`, when given, gets their tiles set as well.
   std::span<ChangedPixel> pixelRoom();
   void pixelsWritten(std::size_t count, TileMap* inked);
+  // While pixels are not kept, such a loop can instead mark their tiles in
+  // this map itself and hand in their bounds: no record a pixel at all.
+  // Null while they are kept.
+  TileMap* tilesToMark();
+  void pixelsMarked(const Rect& bounds) { bounds_ = bounds_.united(bounds); }
 
   bool empty() const { return bounds_.empty(); }
   Rect bounds() const { return bounds_; }
@@ -245,6 +250,19 @@ class Surface {
   // A PixelWriter's pixels, set in memory or held.
   void pixelsWritten(std::span<const ChangedPixel> written);
   void hold(std::span<const ChangedPixel> written);
+  // A PixelWriter that sets at least `pixels` pixels, while they are
+  // stored and the change record keeps none, marks their tiles itself in
+  // marked_ (one store a pixel, where a record would take one and a pass
+  // over the records afterwards), and hands in their bounds: marked_ then
+  // moves into the record's map and inked_ in one pass over those tiles,
+  // which pays when the pixels are at least as many as the tiles. Null
+  // flags otherwise.
+  struct TileMarks {
+    std::uint8_t* flags;
+    std::size_t across;
+  };
+  TileMarks tilesToMark(std::size_t pixels);
+  void pixelsMarked(const Rect& bounds);
   void storeHeldPixels() const {
     if (!held_.empty()) storeHeld();
   }
@@ -267,6 +285,7 @@ class Surface {
   // on a read.
   mutable bool blank_ = true;  // every pixel 0, and none written since the memory was handed out
   mutable TileMap inked_;      // tiles drawn on in memory since the surface was last all black
+  TileMap marked_;             // tiles a PixelWriter marked, not yet moved on (see tilesToMark)
   bool inkKnown_ = true;       // false: pixels were written where inked_ does not see them
   ChangedArea changed_;
   bool storeWhenRead_ = false;

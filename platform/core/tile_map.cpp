@@ -52,6 +52,26 @@ void TileMap::add(const TileMap& other, const Rect& rect) {
   }
 }
 
+void TileMap::moveTo(TileMap& a, TileMap& b, const Rect& rect) {
+  const Rect r = rect.intersected({0, 0, width_, height_});
+  if (r.empty() || a.tilesX_ != tilesX_ || a.tilesY_ != tilesY_ || b.tilesX_ != tilesX_ || b.tilesY_ != tilesY_) {
+    return;
+  }
+  const Rect tiles = span(r);
+  for (int ty = tiles.top; ty < tiles.bottom; ++ty) {
+    const std::size_t at = static_cast<std::size_t>(ty) * tilesX_;
+    std::uint8_t* from = tiles_.data() + at;
+    std::uint8_t* toA = a.tiles_.data() + at;
+    std::uint8_t* toB = b.tiles_.data() + at;
+    for (int tx = tiles.left; tx < tiles.right; ++tx) {
+      const std::uint8_t flag = from[tx];
+      toA[tx] |= flag;
+      toB[tx] |= flag;
+      from[tx] = 0;
+    }
+  }
+}
+
 std::vector<Rect> TileMap::runs() const {
   std::vector<Rect> runs;
   eachRun({0, 0, width_, height_}, [&](const Rect& run) {

@@ -27,6 +27,10 @@ class TileMap {
     tiles_[static_cast<std::size_t>(y >> TILE_SHIFT) * tilesX_ + static_cast<std::size_t>(x >> TILE_SHIFT)] = 1;
   }
   void set(const Rect& rect);  // clipped to the surface
+  // The flags themselves, a row of across() after another, for a loop
+  // that sets them as set(x, y) does (PixelWriter).
+  std::uint8_t* flags() { return tiles_.data(); }
+  std::size_t across() const { return tilesX_; }
   // The tiles of pixels inside the surface, from anything with x and y;
   // returns their bounding rectangle, taken in the same pass.
   template <typename Pixel>
@@ -51,6 +55,9 @@ class TileMap {
   void clear(const Rect& rect);  // the tiles the rectangle touches, clipped to the surface
   // The flags of `other`, a map of the same size, added over the tiles of `rect`.
   void add(const TileMap& other, const Rect& rect);
+  // This map's flags over the tiles of `rect` added to `a` and `b`, maps of
+  // the same size, and cleared here: in one pass.
+  void moveTo(TileMap& a, TileMap& b, const Rect& rect);
 
   // The runs of set tiles along each tile row, as pixel rectangles cut to
   // the surface, from the top row down.

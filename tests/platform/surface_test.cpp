@@ -465,6 +465,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SurfaceWrites,
                                          WriteCase{"ManyNotKeptByWriter", 20000, false, true}),
                          [](const testing::TestParamInfo<WriteCase>& test) { return std::string(test.param.name); });
 
+// A writer that marks the tiles itself hands each mark on once: a later
+// batch reports only its own tiles, whatever its bounds span.
+TEST(PixelWriter, MarksTheTilesOfEachBatchOnce) {
+  Surface s = Clean(1024, 1024);
+  PixelWriter writer(s, s.bounds(), 0, 0);
+  WriteAll(writer, Scattered(8000));
+  ASSERT_TRUE(s.dirty());
+  s.clearDirty();
+  std::vector<ChangedPixel> corners;
+  for (int i = 0; i < 8000; ++i) corners.push_back(i % 2 == 0 ? ChangedPixel{0, 0, 1} : ChangedPixel{1023, 1023, 1});
+  WriteAll(writer, corners);
+  EXPECT_EQ(s.dirtyRect(), (Rect{0, 0, 1024, 1024}));
+  EXPECT_EQ(s.dirtyRects(), (std::vector<Rect>{{0, 0, 16, 16}, {1008, 1008, 1024, 1024}}));
+}
+
 TEST(PixelWriter, SetsOnlyInsideItsClipAtItsOrigin) {
   Surface s = KeepingDrawing(64, 48);
   PixelWriter writer(s, {10, 10, 20, 20}, 5, 5);
@@ -535,6 +550,13 @@ TEST(Surface, AClearToBlackLeavesNothingOfAnyDrawing) {
          ASSERT_EQ(writer.begin(2), 2u);
          writer.set(17, 200, 0x00FF00);
          writer.set(319, 239, 0xFF0000);
+         writer.end();
+       }},
+      {"PixelWriter, more pixels than tiles",  // their tiles marked by the writer itself
+       [](Surface& s) {
+         PixelWriter writer(s, s.bounds(), 0, 0);
+         ASSERT_EQ(writer.begin(1000), 1000u);
+         for (int i = 0; i < 1000; ++i) writer.set((i * 37) % 320, (i * 53) % 240, 0x00FF00);
          writer.end();
        }},
       {"fill",
