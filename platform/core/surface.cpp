@@ -133,9 +133,14 @@ std::span<ChangedPixel> ChangedArea::pixelRoom() {
   return {points_.data() + roomAt_, end - roomAt_};
 }
 
-TileMap* ChangedArea::tilesToMark() {
+bool ChangedArea::keepsNoPixels() {
   if (pointsComplete_ && points_.size() == MAX_POINTS) dropPoints();
-  return pointsComplete_ ? nullptr : &tiles_;
+  return !pointsComplete_;
+}
+
+void ChangedArea::pixelsMarked(TileMap& marks, const Rect& bounds, TileMap& inked) {
+  marks.moveTo(tiles_, inked, bounds);
+  bounds_ = bounds_.united(bounds);
 }
 
 void ChangedArea::pixelsWritten(std::size_t count, TileMap* inked) {
@@ -298,7 +303,7 @@ void Surface::pixelsWritten(std::span<const ChangedPixel> written) {
 
 Surface::TileMarks Surface::tilesToMark(std::size_t pixels) {
   if (storeWhenRead_ || pixels < pixelCount() >> (2 * TileMap::TILE_SHIFT)) return {};
-  if (changed_.tilesToMark() == nullptr) return {};
+  if (!changed_.keepsNoPixels()) return {};
   if (marked_.width() != width_ || marked_.height() != height_) marked_.reset(width_, height_, false);
   return {marked_.flags(), marked_.across()};
 }
@@ -306,9 +311,7 @@ Surface::TileMarks Surface::tilesToMark(std::size_t pixels) {
 void Surface::pixelsMarked(const Rect& bounds) {
   if (bounds.empty()) return;
   blank_ = false;
-  TileMap* changed = changed_.tilesToMark();
-  marked_.moveTo(*changed, inked_, bounds);
-  changed_.pixelsMarked(bounds);
+  changed_.pixelsMarked(marked_, bounds, inked_);
 }
 
 // Room for the most held pixels is asked for once: the system maps only

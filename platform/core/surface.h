@@ -77,10 +77,11 @@ class ChangedArea {
   std::span<ChangedPixel> pixelRoom();
   void pixelsWritten(std::size_t count, TileMap* inked);
   // While pixels are not kept, such a loop can instead mark their tiles in
-  // this map itself and hand in their bounds: no record a pixel at all.
-  // Null while they are kept.
-  TileMap* tilesToMark();
-  void pixelsMarked(const Rect& bounds) { bounds_ = bounds_.united(bounds); }
+  // a map of its own and hand in that map and their bounds: no record a
+  // pixel at all. The marks move to this record's tiles and to `inked`,
+  // maps of the same size.
+  bool keepsNoPixels();
+  void pixelsMarked(TileMap& marks, const Rect& bounds, TileMap& inked);
 
   bool empty() const { return bounds_.empty(); }
   Rect bounds() const { return bounds_; }
